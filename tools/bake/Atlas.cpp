@@ -1,0 +1,71 @@
+#include "Atlas.hpp"
+
+#include "ArtError.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace glimmerpot::bake
+{
+namespace
+{
+using Json = nlohmann::ordered_json;
+
+Json Describe(const Page::Slot& slot, std::size_t page)
+{
+    const Sprite& sprite = *slot.baked.sprite;
+    Json entry = {{"page", page}, {"x", slot.x}, {"y", slot.y}, {"width", slot.baked.Width()}, {"height", slot.baked.Height()}};
+    for (const double side : sprite.border)
+        entry["border"].push_back(sprite.ToPixels(side));
+    if (sprite.scale != DEFAULT_SCALE)
+        entry["scale"] = sprite.scale;
+    return entry;
+}
+}
+
+Atlas::Atlas(std::string name, std::vector<BakedSprite> sprites) : m_name(std::move(name))
+{
+    std::ranges::stable_sort(sprites, std::greater{}, &BakedSprite::Height);
+    for (const BakedSprite& baked : sprites)
+    {
+        const bool placed = std::ranges::any_of(m_pages, [&](Page& page) { return page.Add(baked); });
+        if (!placed && !m_pages.emplace_back(baked.sprite->opaque).Add(baked))
+            throw ArtError("{} does not fit a page of {} pixels", baked.sprite->FullName(), Page::LARGEST_SIDE);
+    }
+}
+
+std::string Atlas::Fingerprint() const
+{
+    std::string fingerprint = Index();
+    for (const Page& page : m_pages)
+        for (const Page::Slot& slot : page.Slots())
+            fingerprint += slot.baked.png.filename().string();
+    return fingerprint;
+}
+
+void Atlas::Write(const Path& folder) const
+{
+    create_directories(folder);
+    InParallel(m_pages.size(), [&](std::size_t index) { m_pages[index].Paint().Save(folder / PageFile(index)); });
+    WriteFile(folder / (m_name + ".json"), Index());
+}
+
+std::string Atlas::Index() const
+{
+    Json index = {{"scale", DEFAULT_SCALE}, {"pages", Json::array()}, {"sprites", Json::object()}};
+    for (std::size_t number = 0; number < m_pages.size(); ++number)
+    {
+        const Page& page = m_pages[number];
+        index["pages"].push_back(
+            {{"file", PageFile(number)}, {"width", page.Width()}, {"height", page.Height()}, {"opaque", page.IsOpaque()}});
+        for (const Page::Slot& slot : page.Slots())
+            index["sprites"][slot.baked.sprite->name] = Describe(slot, number);
+    }
+    return index.dump() + '\n';
+}
+
+std::string Atlas::PageFile(std::size_t index) const
+{
+    return fmt::format("{}-{}.png", m_name, index);
+}
+}

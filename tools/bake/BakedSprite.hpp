@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Sprite.hpp"
+#include "Support.hpp"
+
+namespace glimmerpot::bake
+{
+/// A sprite and its rendered picture in the cache.
+struct BakedSprite
+{
+    const Sprite* sprite = nullptr;
+    Path png;
+
+    int Width() const { return sprite->ToPixels(sprite->width); }
+    int Height() const { return sprite->ToPixels(sprite->height); }
+};
+}

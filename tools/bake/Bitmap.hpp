@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Support.hpp"
+
+#include <cstdint>
+
+namespace glimmerpot::bake
+{
+/// A picture with straight alpha; rows run from the top.
+class Bitmap
+{
+public:
+    struct Pixel
+    {
+        std::uint8_t red = 0;
+        std::uint8_t green = 0;
+        std::uint8_t blue = 0;
+        std::uint8_t alpha = 0;
+    };
+
+    Bitmap(int width, int height);
+
+    static Bitmap Load(const Path& png);
+    void Save(const Path& png) const;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Pixel& At(int x, int y) { return m_pixels[static_cast<std::size_t>(y * m_width + x)]; }
+    const Pixel& At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y * m_width + x)]; }
+
+    /// Gives clear pixels the colour of their neighbours, so that filtering draws no dark fringe.
+    void Bleed();
+
+    /// Copies `source` to (`left`, `top`) and repeats its outermost pixels `padding` times around it.
+    void Paste(const Bitmap& source, int left, int top, int padding);
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<Pixel> m_pixels;
+};
+}
