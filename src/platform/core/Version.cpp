@@ -1,0 +1,9 @@
+#include "platform/core/Version.hpp"
+
+namespace glimmerpot
+{
+std::string_view Version()
+{
+    return GLIMMERPOT_VERSION;
+}
+} // namespace glimmerpot

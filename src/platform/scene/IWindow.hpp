@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace glimmerpot
+{
+/// What the game asks of the desktop around it.
+class IWindow
+{
+public:
+    virtual ~IWindow() = default;
+
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+    /// The English name of the user's language, such as "Slovak".
+    virtual std::string SystemLanguage() const = 0;
+};
+} // namespace glimmerpot
