@@ -33,7 +33,8 @@ function(add_layer name)
     if(ARG_OPTIMISED AND CMAKE_BUILD_TYPE STREQUAL "Debug")
         target_compile_options(${name} PRIVATE -O1)
     endif()
-    target_link_libraries(${name}-layer INTERFACE $<TARGET_OBJECTS:${name}>)
+    # Among the objects may be the precompiled header, which the linker cannot read.
+    target_link_libraries(${name}-layer INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,gch$>")
 endfunction()
 
 # add_program(name SOURCES globs USES layers [NO_ASSETS])
