@@ -21,7 +21,7 @@ void Mixer::Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& sett
     auto stream = OggStream::Open(clip.Data(), settings.loops);
     if (!stream)
     {
-        Log::Error("The sound {} is damaged", clip.Name());
+        Log::Error("sound/{}.ogg is damaged", clip.Name());
         ReportEnded(voice);
         return;
     }
