@@ -5,6 +5,8 @@
 #include "platform/scene/Random.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/scene/Time.hpp"
+#include "platform/tween/TweenPlayer.hpp"
+#include "platform/ui/PointerRouter.hpp"
 
 namespace glimmerpot
 {
@@ -33,6 +35,7 @@ Engine::Engine(std::uint64_t seed, Vec2 screenSize) : m_random(seed), m_screenSi
     if (currentEngine)
         throw std::logic_error("an engine is already running");
     currentEngine = this;
+    PerRun<PointerRouter>();
 }
 
 Engine::~Engine()
@@ -58,6 +61,7 @@ void Engine::Step()
     SignalFrame.Dispatch();
     Input::Current().Deliver();
     m_scene.Update();
+    TweenPlayer::Current().Update(Time::Delta());
     m_scene.EndFrame();
 }
 
