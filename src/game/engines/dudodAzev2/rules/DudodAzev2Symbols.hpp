@@ -1,0 +1,20 @@
+#pragma once
+
+namespace glimmerpot
+{
+
+/// DudodAzev2's symbol ids: 1 to 4 are low, 5 and 6 middle, 7 and 8 high.
+struct DudodAzev2Symbols
+{
+    static constexpr int Symbol1 = 1;
+    static constexpr int Symbol2 = 2;
+    static constexpr int Symbol3 = 3;
+    static constexpr int Symbol4 = 4;
+    static constexpr int Symbol5 = 5;
+    static constexpr int Symbol6 = 6;
+    static constexpr int Symbol7 = 7;
+    static constexpr int Symbol8 = 8;
+    static constexpr int Joker = 9; ///< Stands for every symbol and raises the pay by half
+};
+
+} // namespace glimmerpot

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace glimmerpot
+{
+
+/// Hunters' symbol ids: 1 to 4 are low, 5 and 6 middle.
+struct HuntersSymbols
+{
+    static constexpr int Symbol1 = 1;
+    static constexpr int Symbol2 = 2;
+    static constexpr int Symbol3 = 3;
+    static constexpr int Symbol4 = 4;
+    static constexpr int Symbol5 = 5;
+    static constexpr int Symbol6 = 6;
+    static constexpr int Vtak = 7;       ///< Bird
+    static constexpr int Byvol = 8;      ///< Buffalo
+    static constexpr int Pes = 9;        ///< Dog
+    static constexpr int Pistolnik = 10; ///< Gunman, the top symbol
+    static constexpr int Wild = 11;      ///< Stands for 1 to 10 and doubles the line
+    static constexpr int Scatter = 12;   ///< Pays nothing, but three open the bonus game
+};
+
+} // namespace glimmerpot

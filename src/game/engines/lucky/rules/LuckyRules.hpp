@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/common/MachineRules.hpp"
+#include "game/engines/lucky/rules/LuckySymbols.hpp"
+
+namespace glimmerpot
+{
+
+using LuckyWinLineVo = WinLineVo;
+
+/// Lucky: twenty lines over four rows, and scatters that start free spins in which they stay pinned.
+///
+/// The scatter win comes last. Three to five scatters pay nothing in it; a paid spin never counts it towards its total.
+class LuckyRules final : public MachineRules
+{
+public:
+    static constexpr int LINE_NUMBER_SCATTER = -1;
+
+    static const LuckyRules& Get();
+
+    WinList Evaluate(const SymbolGrid& grid) const override;
+
+    /// The free spins that scatters on a paid spin give: 10, 15 or 20 for three to five, else none.
+    static int FreeSpinsFor(int scatters);
+
+    /// The prize of the free spins in bets, by the number of pinned scatters.
+    float ScatterPrize(int scatters) const { return Pays().Multiplier(LuckySymbols::Scatter, scatters); }
+
+private:
+    LuckyRules();
+
+    Strip MakeTurningStrip(StripFiller& filler, int reel) const override;
+    Strip MakeStopColumn(StripFiller& filler, int reel) const override;
+
+    void FixAndRecountMultipliers(WinList& wins) const;
+};
+
+} // namespace glimmerpot
