@@ -1,0 +1,95 @@
+#include "platform/host/net/CurlTransfer.hpp"
+
+#include <arpa/inet.h>
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr long MAX_REDIRECTS = 5;
+
+/// Read by curl's own parser, so that this is the very host it will connect to.
+std::string HostOf(const std::string& url)
+{
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), &curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK)
+        return {};
+    std::string host = text;
+    curl_free(text);
+    return host;
+}
+
+bool IsLoopback(const std::string& host)
+{
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+} // namespace
+
+CurlTransfer::CurlTransfer(HttpRequest request, IHttpClient::Completion onFinished)
+    : m_request(std::move(request)), m_onFinished(std::move(onFinished))
+{
+    SetDestination();
+    SetContent();
+    curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(m_request.timeoutSeconds * 1000));
+    curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &ReceiveBody);
+    curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);
+}
+
+/// Certificates are verified, as they are by default. A redirect may only lead to HTTPS, and a write follows none.
+void CurlTransfer::SetDestination()
+{
+    const bool isLocal = IsLoopback(HostOf(m_request.url));
+    curl_easy_setopt(Handle(), CURLOPT_URL, m_request.url.c_str());
+    curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, isLocal ? "http,https" : "https");
+    curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(Handle(), CURLOPT_FOLLOWLOCATION, m_request.method == HttpRequest::Method::Get ? 1L : 0L);
+    curl_easy_setopt(Handle(), CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    if (isLocal)
+        curl_easy_setopt(Handle(), CURLOPT_PROXY, "");
+}
+
+void CurlTransfer::SetContent()
+{
+    for (const auto& [name, value] : m_request.headers)
+        m_headers.reset(curl_slist_append(m_headers.release(), (name + ": " + value).c_str()));
+    curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, m_headers.get());
+    if (m_request.method != HttpRequest::Method::Put)
+        return;
+    curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, "PUT");
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, m_request.body.data());
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+}
+
+std::size_t CurlTransfer::ReceiveBody(char* data, std::size_t size, std::size_t count, void* self)
+{
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    if (transfer.m_response.body.size() + size * count > transfer.m_request.maxResponseBytes)
+        return 0;
+    transfer.m_response.body.append(data, size * count);
+    return size * count;
+}
+
+void CurlTransfer::End(CURLcode code)
+{
+    if (code != CURLE_OK)
+    {
+        m_response = {.error = code == CURLE_WRITE_ERROR            ? "the reply is too large"
+                               : code == CURLE_UNSUPPORTED_PROTOCOL ? "only HTTPS may leave this machine"
+                                                                    : curl_easy_strerror(code)};
+        return;
+    }
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    m_response.status = static_cast<int>(status);
+    if (!m_response.Succeeded())
+        m_response.error = "HTTP status " + std::to_string(status);
+    for (curl_header* header = nullptr; (header = curl_easy_nextheader(Handle(), CURLH_HEADER, -1, header));)
+        m_response.headers.emplace_back(header->name, header->value);
+}
+} // namespace glimmerpot

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/services/IDevice.hpp"
+
+namespace glimmerpot
+{
+class DataDirectory;
+
+/// Counts each data directory on each machine as one device.
+class LocalDevice final : public IDevice
+{
+public:
+    explicit LocalDevice(const DataDirectory& directory) : m_directory(directory) {}
+
+    std::string UniqueIdentifier() const override;
+
+private:
+    const DataDirectory& m_directory;
+};
+} // namespace glimmerpot

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/host/storage/SqliteDatabase.hpp"
+#include "platform/storage/IPreferences.hpp"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace glimmerpot
+{
+/// Preferences held in memory and stored in a SQLite file by a thread of their own. Each flush hands the thread a
+/// whole snapshot, so one that failed or was overtaken is made good by the next.
+class SqlitePreferences final : public IPreferences
+{
+public:
+    /// @throws StorageError
+    explicit SqlitePreferences(const std::string& path);
+    ~SqlitePreferences() override;
+
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key) const override;
+    int GetInt(std::string_view key, int fallback) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, int value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    void Flush() override;
+    bool FlushDurably() override;
+
+private:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    void RunWriter(const std::stop_token& stop);
+    bool Store(const Values& snapshot);
+
+    Values m_values;
+
+    // The writer's own, once it runs.
+    SqliteDatabase m_database;
+    Values m_stored;
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::optional<Values> m_waiting;
+    bool m_isWriting = false;
+    bool m_lastStoreSucceeded = true;
+
+    std::jthread m_writer;
+};
+} // namespace glimmerpot
