@@ -50,7 +50,9 @@ void ProvideEmbeddedCloud(ServiceSwitchboard& switchboard, const DataDirectory& 
     Provide<IConnectivityProbe, EmbeddedProbe>(switchboard);
 
     const auto channel = std::make_shared<ServiceChannel>(switchboard, "config");
-    const auto published = [&directory] { return CloudValue{.json = directory.Read(std::string(REMOTE_CONFIG) + ".json")}; };
+    const auto published = [&directory] {
+        return CloudValue{.json = directory.Read(std::string(REMOTE_CONFIG) + ".json")};
+    };
     Provide<IRemoteConfig, StoredRemoteConfig>(directory, [=](const ICloudDatabase::ReadCompletion& onFetched) {
         channel->Serve(CloudValue{.result = channel->Outage()}, published, onFetched);
     });
@@ -62,9 +64,11 @@ void ProvideBackendCloud(ServiceSwitchboard& switchboard, const DataDirectory& d
     auto& http = Services::Get<IHttpClient>();
     Provide<ICloudDatabase, HttpCloudDatabase>(switchboard, pace, backend);
     Provide<IConnectivityProbe, HttpProbe>(http, backend);
-    Provide<IRemoteConfig, StoredRemoteConfig>(directory, [&http, backend](const ICloudDatabase::ReadCompletion& onFetched) {
-        http.Send(backend.GetDocument(REMOTE_CONFIG), [=](const HttpResponse& reply) { onFetched(Backend::DocumentIn(reply)); });
-    });
+    Provide<IRemoteConfig, StoredRemoteConfig>(
+        directory, [&http, backend](const ICloudDatabase::ReadCompletion& onFetched) {
+            http.Send(backend.GetDocument(REMOTE_CONFIG),
+                      [=](const HttpResponse& reply) { onFetched(Backend::DocumentIn(reply)); });
+        });
 }
 } // namespace
 

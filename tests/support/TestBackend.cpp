@@ -33,7 +33,10 @@ http {{
 
 struct LoopbackSocket
 {
-    explicit LoopbackSocket(int port) : address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}} {}
+    explicit LoopbackSocket(int port)
+        : address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}}
+    {
+    }
     ~LoopbackSocket() { close(descriptor); }
     sockaddr* Address() { return reinterpret_cast<sockaddr*>(&address); }
 
@@ -45,7 +48,8 @@ struct LoopbackSocket
 int FreePort()
 {
     LoopbackSocket any(0);
-    if (bind(any.descriptor, any.Address(), any.size) != 0 || getsockname(any.descriptor, any.Address(), &any.size) != 0)
+    if (bind(any.descriptor, any.Address(), any.size) != 0 ||
+        getsockname(any.descriptor, any.Address(), &any.size) != 0)
         throw std::runtime_error("No free port on loopback");
     return ntohs(any.address.sin_port);
 }

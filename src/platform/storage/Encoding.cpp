@@ -45,7 +45,7 @@ std::optional<std::string> FromBase64(std::string_view text)
     if (text.size() % 4 != 0 ||
         EVP_DecodeBlock(Buffer(bytes), Bytes(text), static_cast<int>(text.size())) != std::ssize(bytes))
         return std::nullopt;
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 

@@ -6,7 +6,8 @@ namespace glimmerpot
 {
 TEST(Encoding, Base64PadsAndRefusesOtherTexts)
 {
-    for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"\xFB\xFF", "+/8="}})
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"\xFB\xFF", "+/8="}})
     {
         EXPECT_EQ(Encoding::ToBase64(bytes), text);
         EXPECT_EQ(Encoding::FromBase64(text), bytes);

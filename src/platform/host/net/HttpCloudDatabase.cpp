@@ -33,7 +33,8 @@ void HttpCloudDatabase::Read(const std::string& path, ReadCompletion onFinished)
 void HttpCloudDatabase::Write(const std::string& path, std::string json, ServiceCompletion onFinished)
 {
     HttpRequest request = m_backend.PutDocument(path, std::move(json));
-    if (m_jobs.size() < 2 || !m_jobs.back().IsWrite() || m_jobs.back().isPurged || m_jobs.back().request.url != request.url)
+    if (m_jobs.size() < 2 || !m_jobs.back().IsWrite() || m_jobs.back().isPurged ||
+        m_jobs.back().request.url != request.url)
         return Enqueue({.request = std::move(request), .onWritten = {std::move(onFinished)}});
     m_jobs.back().request = std::move(request);
     m_jobs.back().onWritten.push_back(std::move(onFinished));

@@ -16,7 +16,8 @@ EmbeddedCloudDatabase::~EmbeddedCloudDatabase()
 
 void EmbeddedCloudDatabase::Read(const std::string& path, ReadCompletion onFinished)
 {
-    m_channel.Serve(CloudValue{.result = m_channel.Outage()}, [this, path] { return Load(path); }, std::move(onFinished));
+    m_channel.Serve(
+        CloudValue{.result = m_channel.Outage()}, [this, path] { return Load(path); }, std::move(onFinished));
 }
 
 void EmbeddedCloudDatabase::Write(const std::string& path, std::string json, ServiceCompletion onFinished)

@@ -11,11 +11,15 @@ constexpr int STATUS_NO_CONTENT = 204;
 constexpr const char* NO_CONNECTION = "no connection";
 } // namespace
 
-EmbeddedProbe::EmbeddedProbe(ServiceSwitchboard& switchboard) : m_channel(switchboard, "connectivity", {"offline", "dateless"}) {}
+EmbeddedProbe::EmbeddedProbe(ServiceSwitchboard& switchboard)
+    : m_channel(switchboard, "connectivity", {"offline", "dateless"})
+{
+}
 
 void EmbeddedProbe::Probe(const std::string&, float, IHttpClient::Completion onFinished)
 {
-    m_channel.Serve(HttpResponse{.error = NO_CONNECTION}, [this] { return Reply(); }, std::move(onFinished));
+    m_channel.Serve(
+        HttpResponse{.error = NO_CONNECTION}, [this] { return Reply(); }, std::move(onFinished));
 }
 
 HttpResponse EmbeddedProbe::Reply() const

@@ -21,7 +21,8 @@ ServiceChannel::ServiceChannel(ServiceSwitchboard& switchboard, std::string name
 void ServiceChannel::SetMode(std::string_view mode)
 {
     if (std::ranges::find(m_modes, mode) == m_modes.end())
-        throw std::invalid_argument(fmt::format("{} has no mode \"{}\"; there are: {}", m_name, mode, fmt::join(m_modes, ", ")));
+        throw std::invalid_argument(
+            fmt::format("{} has no mode \"{}\"; there are: {}", m_name, mode, fmt::join(m_modes, ", ")));
     m_mode = mode;
     if (onModeChanged)
         onModeChanged();
@@ -46,7 +47,8 @@ void ServiceChannel::FinishUnanswered()
 void ServiceChannel::Poll(float unscaledSeconds)
 {
     m_now += unscaledSeconds;
-    while (!m_requests.empty() && m_now - m_requests.front().madeAt >= (InMode("delay") ? DELAY_SECONDS : LATENCY_SECONDS))
+    while (!m_requests.empty() &&
+           m_now - m_requests.front().madeAt >= (InMode("delay") ? DELAY_SECONDS : LATENCY_SECONDS))
     {
         const Reply reply = CarryOutOldest();
         reply();

@@ -36,6 +36,7 @@ void ServiceSwitchboard::SetMode(std::string_view service, std::string_view mode
             names.push_back(channel->Name());
         }
     }
-    throw std::invalid_argument(fmt::format("no embedded service \"{}\"; there are: {}", service, fmt::join(names, ", ")));
+    throw std::invalid_argument(
+        fmt::format("no embedded service \"{}\"; there are: {}", service, fmt::join(names, ", ")));
 }
 } // namespace glimmerpot

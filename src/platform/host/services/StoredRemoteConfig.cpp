@@ -52,7 +52,8 @@ void StoredRemoteConfig::SetDefaults(Values defaults)
 void StoredRemoteConfig::FetchAndActivate(ServiceCompletion onFinished)
 {
     m_fetch([this, onFinished = std::move(onFinished)](const CloudValue& published) {
-        onFinished(published.result.Completed() ? Activate(published.json.value_or(NOTHING_PUBLISHED)) : published.result);
+        onFinished(published.result.Completed() ? Activate(published.json.value_or(NOTHING_PUBLISHED))
+                                                : published.result);
     });
 }
 

@@ -10,7 +10,8 @@ struct ServiceChannelTest : testing::Test
 {
     void Ask()
     {
-        channel.Serve(-1, [this] { return ++carriedOut; }, [this](int answer) { answers.push_back(answer); });
+        channel.Serve(
+            -1, [this] { return ++carriedOut; }, [this](int answer) { answers.push_back(answer); });
     }
 
     ServiceSwitchboard switchboard;
@@ -22,7 +23,8 @@ struct ServiceChannelTest : testing::Test
 
 TEST_F(ServiceChannelTest, AnswersLaterAndAsItsModeSays)
 {
-    const std::pair<const char*, std::vector<int>> cases[] = {{"recover", {1}}, {"fail", {-1}}, {"repeat", {2, 2}}, {"closed", {3}}};
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"recover", {1}}, {"fail", {-1}}, {"repeat", {2, 2}}, {"closed", {3}}};
     for (const auto& [mode, expected] : cases)
     {
         answers.clear();
