@@ -1,0 +1,5 @@
+// Draws nothing.
+void main()
+{
+    discard;
+}

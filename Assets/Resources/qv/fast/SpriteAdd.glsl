@@ -1,0 +1,3 @@
+// The tinted picture, added to what is beneath.
+#pragma blend add
+#include "Shaders/Sprite"

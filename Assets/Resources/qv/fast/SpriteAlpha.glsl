@@ -1,0 +1,2 @@
+// The tinted picture, laid over what is beneath.
+#include "Shaders/Sprite"

@@ -1,0 +1,3 @@
+// The tinted picture, replacing what is beneath.
+#pragma blend none
+#include "Shaders/Sprite"

@@ -1,0 +1,2 @@
+// A screenshot backdrop, darkened by its image's colour.
+#include "Shaders/Sprite"

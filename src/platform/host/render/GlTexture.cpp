@@ -1,0 +1,84 @@
+#include "platform/host/render/GlTexture.hpp"
+
+#include "platform/host/render/PictureCodec.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace glimmerpot
+{
+namespace
+{
+
+Pixels ForDevice(Pixels pixels, GLenum format)
+{
+    const bool swapped = format != GL_RGBA;
+    std::uint8_t* const end = pixels.bytes.data() + pixels.bytes.size();
+    for (std::uint8_t* pixel = pixels.bytes.data(); pixel != end; pixel += Pixels::CHANNELS)
+    {
+        const unsigned alpha = pixel[3];
+        const unsigned first = pixel[swapped ? 2 : 0];
+        const unsigned third = pixel[swapped ? 0 : 2];
+        pixel[0] = static_cast<std::uint8_t>((first * alpha + 127) / 255);
+        pixel[1] = static_cast<std::uint8_t>((pixel[1] * alpha + 127) / 255);
+        pixel[2] = static_cast<std::uint8_t>((third * alpha + 127) / 255);
+    }
+    return pixels;
+}
+
+Pixels DecodeFile(const std::string& path, GLenum format)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    auto pixels = PictureCodec::Decode(bytes.view());
+    if (!pixels)
+        throw std::runtime_error("cannot read the picture " + path);
+    return ForDevice(std::move(*pixels), format);
+}
+
+} // namespace
+
+GlTexture::GlTexture(Texture& source, GLenum format) : m_source(source.weak_from_this()), m_format(format)
+{
+    if (!source.File().empty())
+        m_decoded = std::async(std::launch::async, DecodeFile, source.File(), format);
+}
+
+GlTexture::~GlTexture()
+{
+    glDeleteTextures(1, &m_name);
+}
+
+void GlTexture::Bind()
+{
+    const auto source = m_source.lock();
+    if (m_name == 0)
+        Create(*source);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    for (Texture::Patch& patch : source->TakePatches())
+    {
+        const Pixels pixels = ForDevice(std::move(patch.pixels), m_format);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, m_format, GL_UNSIGNED_BYTE,
+                        pixels.bytes.data());
+    }
+}
+
+void GlTexture::Create(const Texture& source)
+{
+    const Pixels pixels = m_decoded.valid() ? m_decoded.get() : ForDevice(source.GetPixels(), m_format);
+    const bool blank = pixels.bytes.empty();
+    if (!blank && (pixels.width != source.Width() || pixels.height != source.Height()))
+        throw std::runtime_error("the picture " + source.File() + " is not the size that its atlas says");
+
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_format), source.Width(), source.Height(), 0, m_format,
+                 GL_UNSIGNED_BYTE, blank ? nullptr : pixels.bytes.data());
+}
+
+} // namespace glimmerpot

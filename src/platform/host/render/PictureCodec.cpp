@@ -1,0 +1,67 @@
+#include "platform/host/render/PictureCodec.hpp"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace glimmerpot
+{
+namespace
+{
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// The decoders load themselves on first use, which is not safe to do from two threads at once.
+void LoadDecoders()
+{
+    [[maybe_unused]] static const int LOADED = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Surface Load(std::string_view file)
+{
+    LoadDecoders();
+    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    const bool known = stream && (IMG_isPNG(stream.get()) != 0 || IMG_isJPG(stream.get()) != 0);
+    return {known ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
+}
+
+/// A surface that uses the pixels in place.
+Surface Wrap(const Pixels& pixels)
+{
+    auto* bytes = const_cast<std::uint8_t*>(pixels.bytes.data());
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bytes, pixels.width, pixels.height, 32, pixels.width * Pixels::CHANNELS,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+} // namespace
+
+std::optional<Pixels> PictureCodec::Decode(std::string_view file)
+{
+    const Surface source = Load(file);
+    if (!source || source->w > MAX_SIDE || source->h > MAX_SIDE)
+        return std::nullopt;
+
+    Pixels pixels(source->w, source->h);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(source.get(), nullptr, Wrap(pixels).get(), nullptr) != 0)
+        return std::nullopt;
+    return pixels;
+}
+
+std::string PictureCodec::EncodePng(const Pixels& pixels)
+{
+    // Room for a picture that does not compress at all, with its row and chunk headers.
+    std::string file(pixels.bytes.size() + pixels.bytes.size() / 4 + 4096, '\0');
+    LoadDecoders();
+    const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    const Surface surface = Wrap(pixels);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    file.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return file;
+}
+
+} // namespace glimmerpot

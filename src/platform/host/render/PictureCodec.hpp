@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/Pixels.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glimmerpot
+{
+
+/// Converts between picture files and pixels. Safe on any thread, and needs no window.
+class PictureCodec
+{
+public:
+    /// The largest width or height accepted: a small file can describe an enormous picture.
+    static constexpr int MAX_SIDE = 4096;
+
+    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, damaged or too large.
+    static std::optional<Pixels> Decode(std::string_view file);
+    static std::string EncodePng(const Pixels& pixels);
+};
+
+} // namespace glimmerpot

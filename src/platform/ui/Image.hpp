@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/render/MaterialGraphic.hpp"
+#include "platform/render/Quad.hpp"
+#include "platform/render/Sprite.hpp"
+
+namespace glimmerpot
+{
+
+/// A sprite drawn over its node's rectangle, in nine slices when it has a border.
+/// A node without a size takes that of the sprite, and of each later one.
+class Image : public MaterialGraphic
+{
+public:
+    /// How the part that `FillAmount` shows grows.
+    enum class Fill
+    {
+        Horizontal, ///< From the left.
+        Vertical,   ///< From the bottom.
+        Radial,     ///< Clockwise from the top.
+    };
+
+    const Sprite& GetSprite() const { return m_sprite; }
+    /// An empty sprite draws nothing, `Sprite::White()` a flat colour.
+    void SetSprite(Sprite sprite);
+    void SetSprite(std::string_view name) { SetSprite(Sprite::Load(name)); }
+    /// Gives the node the sprite's size.
+    void SetNativeSize();
+    /// Draws the sprite as large as fits the rectangle without distortion.
+    void SetKeepAspect(bool keepAspect) { m_keepAspect = keepAspect; }
+
+    float FillAmount() const { return m_fillAmount; }
+    /// Clamped to 0 to 1.
+    void SetFillAmount(float amount);
+    void SetFill(Fill fill, bool reversed = false);
+
+    void Draw(Painter& painter, const Placement& placement) override;
+
+private:
+    void Configure(const Attributes& attributes) override;
+    bool FollowsSpriteSize() const;
+    Rect AreaWithin(const Rect& rect) const;
+    bool IsSliced() const;
+    float BorderScale(Vec2 size) const;
+    void AddSlices(const Rect& area);
+    /// Adds the part of a quad that the fill of `area` shows.
+    void AddFilled(const Quad& quad, const Rect& area);
+
+    Sprite m_sprite;
+    Fill m_fill = Fill::Horizontal;
+    float m_fillAmount = 1;
+    float m_borderScale = 1;
+    bool m_fillReversed = false;
+    bool m_keepAspect = false;
+    bool m_hollow = false;
+    bool m_sizedBySprite = false;
+    std::vector<Quad> m_quads;
+};
+
+} // namespace glimmerpot
