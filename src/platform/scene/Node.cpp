@@ -1,14 +1,13 @@
 #include "platform/scene/Node.hpp"
 
 #include "platform/core/Resources.hpp"
+#include "platform/core/TypeName.hpp"
 #include "platform/scene/Graphic.hpp"
 #include "platform/scene/Scene.hpp"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace glimmerpot
 {
@@ -175,9 +174,7 @@ Node& Node::Require(std::string_view path) const
 
 void Node::FailMissing(const std::type_info& type) const
 {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    Fail(fmt::format("has no component {}", name ? name.get() : type.name()));
+    Fail("has no component " + TypeName(type));
 }
 
 void Node::Fail(std::string_view problem) const

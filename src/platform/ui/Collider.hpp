@@ -12,7 +12,7 @@ public:
     int Depth() const { return m_depth; }
     void SetDepth(int depth) { m_depth = depth; }
 
-    bool Covers(Vec2 worldPoint, const Placement& placement) const;
+    virtual bool Covers(Vec2 worldPoint, const Placement& placement) const;
     /// Whether a tap here does anything, as against being swallowed.
     virtual bool IsTapTarget() const;
 
