@@ -1,10 +1,11 @@
 #include "platform/core/Resources.hpp"
 
+#include "platform/core/Files.hpp"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace glimmerpot::Resources
 {
@@ -41,14 +42,10 @@ bool Exists(std::string_view path)
 
 std::string Read(std::string_view path)
 {
-    const std::string location = Locate(path);
-    std::error_code error;
-    const auto size = fs::file_size(location, error);
-    std::string bytes(error ? 0 : size, '\0');
-    std::ifstream file(location, std::ios::binary);
-    if (error || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    std::optional<std::string> bytes = Files::Read(Locate(path));
+    if (!bytes)
         throw ResourceError(fmt::format("{}: no such resource", path));
-    return bytes;
+    return std::move(*bytes);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension)

@@ -1,0 +1,152 @@
+#include "tools/outcomes/ReelBench.hpp"
+
+#include "game/engines/diruzOravid/rules/DiruzOravidSymbols.hpp"
+#include "game/engines/dudodAzev2/rules/DudodAzev2Symbols.hpp"
+#include "game/engines/hunters/rules/HuntersSymbols.hpp"
+
+#include <algorithm>
+
+namespace glimmerpot
+{
+namespace
+{
+
+/// How one machine's random fill draws.
+struct FillHabit
+{
+    /// The fill starts from a symbol from 1 to this; with KEEP, from the last one of the fill before.
+    int highestFirstSymbol;
+    int changeChance;
+    /// The chance of change in the stop column, or NO_COLUMN.
+    int columnChangeChance;
+};
+
+constexpr int KEEP = 0;
+constexpr int NO_COLUMN = -1;
+
+constexpr PerMachine<FillHabit> HABITS{{
+    {9, 90, 50},         // Zozidida
+    {10, 90, 90},        // Books
+    {9, 90, 50},         // DureZuzera
+    {8, 90, 50},         // Zizavavad81
+    {9, 60, 10},         // Lucky
+    {8, 60, 90},         // DudodAzev2
+    {8, 90, 90},         // DiruzOravid
+    {KEEP, 10, 90},      // Tigers
+    {11, 90, NO_COLUMN}, // Hunters
+    {KEEP, 10, 90},      // RariDodod
+}};
+
+const FillHabit& HabitOf(const MachineRules& rules)
+{
+    return HABITS[IndexOf(rules.Info().id)];
+}
+
+} // namespace
+
+ReelBench::ReelBench(MachineId machine, RandomSource& random)
+    : m_rules(MachineRules::Of(machine)), m_filler(m_rules.MakeStripFiller(random)),
+      m_strips(static_cast<std::size_t>(m_rules.Info().reels), Strip(static_cast<std::size_t>(StripLength())))
+{
+}
+
+SymbolGrid ReelBench::Window() const
+{
+    SymbolGrid grid = m_rules.MakeGrid();
+    for (int reel = 0; const Strip& strip : m_strips)
+    {
+        for (int row = 0; row < grid.Rows(); ++row)
+            grid[{reel, row}] = strip[static_cast<std::size_t>((m_windowShift + row + 1) % StripLength())];
+        ++reel;
+    }
+    return grid;
+}
+
+void ReelBench::NaplnValceDebug(std::optional<int> changeChance)
+{
+    FillRandomStrips(changeChance);
+    GiveStopColumn();
+}
+
+void ReelBench::NaplnValcePlnky(int symbolType)
+{
+    for (Strip& strip : m_strips)
+        std::ranges::fill(strip, symbolType);
+    GiveStopColumn();
+}
+
+void ReelBench::NaplnValceSkoroPlnky(int symbolType)
+{
+    NaplnValcePlnky(symbolType);
+    const int spoiledReels = m_filler.Uniform(0b001, 0b111);
+    for (const int bit : {0, 1, 2})
+        if ((spoiledReels >> bit & 1) != 0)
+            Plant({2 * bit, 1}, m_filler.Uniform(1, DiruzOravidSymbols::Scatter));
+}
+
+void ReelBench::NaplnValceSedmy(std::optional<int> changeChance)
+{
+    NaplnValceDebug(changeChance);
+    for (Strip& strip : m_strips)
+        for (int& symbol : strip)
+            if (symbol == DiruzOravidSymbols::Symbol7)
+                symbol = m_filler.Uniform(1, DiruzOravidSymbols::Symbol4);
+
+    const int length = m_filler.Uniform(4, 5);
+    const int lineNumber = m_filler.Uniform(0, static_cast<int>(m_rules.Lines().size()) - 1);
+    for (int reel = 0; reel < length; ++reel)
+        Plant(m_rules.Lines()[static_cast<std::size_t>(lineNumber)].CellOn(reel), DiruzOravidSymbols::Symbol7);
+}
+
+void ReelBench::NaplnValceBary()
+{
+    for (int reel = 0; reel < m_rules.Info().reels; ++reel)
+    {
+        std::ranges::generate(StripOf(reel), [this] { return m_filler.Uniform(1, DudodAzev2Symbols::Symbol4); });
+        Plant({reel, m_filler.Uniform(0, m_rules.Info().rows - 1)}, DudodAzev2Symbols::Joker);
+    }
+    GiveStopColumn();
+}
+
+void ReelBench::NaplnValceDebugLow(std::optional<int> changeChance)
+{
+    const StripDraw lowSymbols{changeChance.value_or(40), HuntersSymbols::Symbol6};
+    m_filler.SetPrevious(m_filler.Uniform(1, lowSymbols.highestSymbol));
+    for (Strip& strip : m_strips)
+        strip = m_filler.Fill(StripLength(), lowSymbols);
+    StrewWilds();
+}
+
+void ReelBench::Plant(CellPosition cell, int symbol)
+{
+    StripOf(cell.reel)[static_cast<std::size_t>(cell.row + 1)] = symbol;
+}
+
+void ReelBench::FillRandomStrips(std::optional<int> changeChance)
+{
+    const FillHabit& habit = HabitOf(m_rules);
+    if (habit.highestFirstSymbol != KEEP)
+        m_filler.SetPrevious(m_filler.Uniform(1, habit.highestFirstSymbol));
+    for (int reel = 0; reel < m_rules.Info().reels; ++reel)
+        StripOf(reel) = m_filler.Fill(StripLength(), m_rules.DrawFor(reel, changeChance.value_or(habit.changeChance)));
+}
+
+/// The limit is drawn anew before each wild, which makes many wilds rare.
+void ReelBench::StrewWilds()
+{
+    const MachineInfo& info = m_rules.Info();
+    for (int placed = 0; placed < m_filler.Uniform(3, 15); ++placed)
+        Plant({m_filler.Uniform(0, info.reels - 1), m_filler.Uniform(0, info.rows - 1)}, HuntersSymbols::Wild);
+}
+
+/// The column itself is never shown: it moves the window, and stirs the symbol that the next fill may start from.
+void ReelBench::GiveStopColumn()
+{
+    const int changeChance = HabitOf(m_rules).columnChangeChance;
+    if (changeChance == NO_COLUMN)
+        return;
+    m_filler.Fill(m_rules.Info().rows, {changeChance, m_rules.Info().symbolCount});
+    m_windowShift = (m_windowShift + 1) % StripLength();
+}
+
+} // namespace glimmerpot
