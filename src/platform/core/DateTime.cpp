@@ -10,7 +10,7 @@ namespace glimmerpot
 {
 namespace
 {
-constexpr std::int64_t EARLIEST = -62'135'596'800'000'000;
+constexpr std::int64_t EARLIEST = DateTime::Earliest().microseconds;
 constexpr std::int64_t LATEST = 253'402'300'799'999'999;
 
 bool IsDigit(char c)

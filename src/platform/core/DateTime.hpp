@@ -14,6 +14,8 @@ struct DateTime
     /// Since the start of 1970.
     std::int64_t microseconds = 0;
 
+    /// The start of the year 1, which stored records use for "never".
+    static constexpr DateTime Earliest() { return {-62'135'596'800'000'000}; }
     /// None for a date or time that does not exist.
     static std::optional<DateTime> FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                                              int second = 0);

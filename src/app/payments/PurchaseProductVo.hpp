@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/services/StoreProduct.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace glimmerpot
+{
+enum class StoreProductType
+{
+    Consumable
+};
+
+/// One entry of the store catalogue.
+struct PurchaseProductVo
+{
+    static constexpr const char* FIRST_STORE = "GooglePlay";
+    static constexpr const char* SECOND_STORE = "AppleAppStore";
+
+    std::string ProductId; ///< The catalogue key.
+    StoreProductType ProductType = StoreProductType::Consumable;
+    double BasePriceDynamic = 0;                          ///< The list price in dollars.
+    std::map<std::string, std::string> StoreIds;          ///< The product's id in each store, by store name.
+    std::optional<glimmerpot::StoreProduct> StoreProduct; ///< Absent until the store has started.
+};
+} // namespace glimmerpot
