@@ -8,6 +8,7 @@
 #include "platform/host/services/EmbeddedCloudDatabase.hpp"
 #include "platform/host/services/EmbeddedProbe.hpp"
 #include "platform/host/services/LocalDevice.hpp"
+#include "platform/host/services/SandboxSocialNetwork.hpp"
 #include "platform/host/services/StoredRemoteConfig.hpp"
 #include "platform/host/storage/SqlitePreferences.hpp"
 #include "platform/scene/Engine.hpp"
@@ -81,6 +82,9 @@ void ProvideOutsideServices(const std::string& dataDirectory, CurlHttpClient::Pa
     Provide<IPreferences, SqlitePreferences>(directory.PathOf("preferences.db"));
     Provide<IDevice, LocalDevice>(directory);
     Provide<IHttpClient, CurlHttpClient>(switchboard, pace);
+    // Services answer in the order of their creation, and the automatic login that follows the cloud's answer needs
+    // the social network's first.
+    Provide<ISocialNetwork, SandboxSocialNetwork>(switchboard, directory);
     Provide<ICloudAuth, EmbeddedCloudAuth>(switchboard, directory);
 
     const auto analytics = std::make_shared<AnalyticsFile>(switchboard, directory.PathOf("analytics.jsonl"));

@@ -88,6 +88,12 @@ void TestBackend::Start()
     }
 }
 
+void TestBackend::Freeze() const
+{
+    if (m_process > 0 && kill(m_process, SIGSTOP) == 0)
+        waitpid(m_process, nullptr, WUNTRACED);
+}
+
 void TestBackend::Stop()
 {
     if (m_process <= 0)

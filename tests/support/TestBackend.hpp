@@ -22,6 +22,8 @@ public:
     /// Returns once the server takes connections, always on the same port.
     void Start();
     void Stop();
+    /// Keeps the port open but answers nothing any more.
+    void Freeze() const;
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 

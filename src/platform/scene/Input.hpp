@@ -44,6 +44,9 @@ public:
     /// Escape went down in this frame.
     static bool WasBackPressed() { return Current().m_back; }
 
+    /// For a listener that has answered the back key itself: nobody else sees it.
+    void ConsumeBack() { m_back = false; }
+
     void Push(InputEvent event) { m_queue.push_back(std::move(event)); }
     /// Starts a frame: applies the queued events one by one and announces each.
     void Deliver();

@@ -1,0 +1,173 @@
+#include "app/MainContextBootstrap.hpp"
+
+#include "External_Assets/Utils/time/CallBackManager.hpp"
+#include "External_Assets/Utils/time/TimeManager.hpp"
+#include "app/components/AnalyticsWrapper.hpp"
+#include "app/components/InternetChecker.hpp"
+#include "app/model/GameModel.hpp"
+#include "app/model/SoundModel.hpp"
+#include "app/model/server/ServerModel.hpp"
+#include "app/model/user/FacebookScript.hpp"
+#include "app/model/user/FirebaseDB.hpp"
+#include "app/model/user/UserModel.hpp"
+#include "platform/audio/AudioManager.hpp"
+#include "platform/scene/Attributes.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Templates.hpp"
+#include "platform/scene/Time.hpp"
+
+namespace glimmerpot
+{
+REGISTER_COMPONENT(MainContextBootstrap);
+
+namespace
+{
+
+constexpr float MUSIC_CROSS_FADE_SECONDS = 0.2f;
+constexpr float MUSIC_VOLUME = 0.25f;
+constexpr int MAX_SOUND_EFFECTS = 10;
+
+constexpr float NEW_SESSION_ABSENCE_SECONDS = 600;
+constexpr double NEW_SESSION_MIN_UPTIME_SECONDS = 120;
+constexpr float FOCUS_ACTION_DELAY_SECONDS = 2;
+
+/// Adds a `T` to `node` unless `held` is alive, and tells whether it did.
+template <class T>
+bool AddOnce(Handle<T>& held, Node& node)
+{
+    if (held)
+        return false;
+    held = node.AddComponent<T>();
+    return true;
+}
+
+/// Makes a layer that fills the canvas and carries a `T`, unless `held` is alive.
+template <class T>
+void AddLayerOnce(Handle<Node>& held, Node& canvas, const char* name)
+{
+    if (held)
+        return;
+    held = canvas.CreateChild(name);
+    held->Stretch();
+    held->SetLayer(true);
+    held->AddComponent<T>();
+}
+
+} // namespace
+
+void MainContextBootstrap::Configure(const Attributes& attributes)
+{
+    attributes.Read("canvas", CanvasMain);
+}
+
+void MainContextBootstrap::InitLoading()
+{
+    AddOnce(m_GameModel, GetNode());
+    if (!_AnalyticsWrapper)
+    {
+        _AnalyticsWrapper = GetNode().CreateChild("AnalyticsWrapper");
+        _AnalyticsWrapper->AddComponent<AnalyticsWrapper>().InitializeAnalytics();
+    }
+    InitAudio();
+    AddOnce(m_CallBackManager, GetNode());
+    AddOnce(InternetChecker, GetNode());
+    InitScreenHolder();
+    InitLoadingComplete();
+}
+
+void MainContextBootstrap::InitAudio()
+{
+    if (!m_audioManager)
+    {
+        m_audioManager = GetNode().CreateChild("AudioManager");
+        auto& audio = m_audioManager->AddComponent<AudioManager>();
+        audio.SetCrossFade(MUSIC_CROSS_FADE_SECONDS);
+        audio.SetMusicVolume(MUSIC_VOLUME);
+        audio.SetEffectCap(MAX_SOUND_EFFECTS);
+    }
+    if (!SoundModelGo)
+        SoundModelGo = Templates::Instantiate("LoadGame/SoundModel", GetNode());
+}
+
+void MainContextBootstrap::InitScreenHolder() {}
+
+void MainContextBootstrap::InitLoadingComplete()
+{
+    PlayMusic(&SoundModel::SoundtrackOutgame);
+    InitBasicModels();
+}
+
+void MainContextBootstrap::InitBasicModels()
+{
+    AddOnce(m_ServerModel, GetNode());
+    if (!UserModelGo)
+    {
+        UserModelGo = GetNode().CreateChild("UserModel").AddComponent<UserModel>();
+        UserModelGo->Init();
+    }
+    if (AddOnce(FacebookScript, UserModelGo->GetNode()))
+        FacebookScript->Init();
+    if (AddOnce(FirebaseDB, UserModelGo->GetNode()))
+        FirebaseDB->Init([this] { UserModelGo->TryAutoLogin(); });
+}
+
+void MainContextBootstrap::ShowLoginScreenOnLoading() {}
+
+void MainContextBootstrap::LogInComplete() {}
+
+void MainContextBootstrap::InitUserProfileComplete()
+{
+    TimeManager::Init(UserModelGo->UserProfileVo.TimeManagerState, InternetChecker::ServerTimeUtc());
+    if (std::exchange(UserModelGo->_isProfileInitialized, true))
+        return;
+    InitScripts();
+    InitGame();
+}
+
+void MainContextBootstrap::InitScripts() {}
+
+void MainContextBootstrap::InitGame()
+{
+    NewGameStateVo& state = m_GameModel->_GameStateVo;
+    state.SessionCounter += state.SessionCounter < std::numeric_limits<int>::max();
+    state.CanAutoSetbetOnStart = true;
+    m_GameModel->Save();
+
+    // Front to back; whatever else the canvas holds stays in front of them all.
+    for (const Handle<Node>& layer : {ObjectPoolGo, EffectHelperGo, PreloaderContainerGo, ScreenHolderGo})
+        if (layer)
+            layer->SetAsFirstSibling();
+}
+
+void MainContextBootstrap::OnApplicationFocus(bool focused)
+{
+    if (!IsGameStarted())
+        return;
+    if (focused)
+        OnFocusRegained();
+    else
+        TimeManager::Instance().CreateTimer(TIMER_ID, NEW_SESSION_ABSENCE_SECONDS);
+}
+
+void MainContextBootstrap::OnFocusRegained()
+{
+    if (!InternetChecker::OnServerTimeRefresh().HasListener(*this))
+        InternetChecker::OnServerTimeRefresh().AddOnce(*this, [this] { OnServerTimeRefresh(); });
+    if (std::exchange(m_DispatchActionFocusIn, true))
+        return;
+    CallBackManager::AddCallBack(FOCUS_ACTION_DELAY_SECONDS, *this, [this] { m_DispatchActionFocusIn = false; });
+}
+
+void MainContextBootstrap::OnServerTimeRefresh()
+{
+    TimeManager::Instance().SynchServerTime(InternetChecker::ServerTimeUtc());
+    if (!TimeManager::Instance().IsExpired(TIMER_ID) || Time::Real() < NEW_SESSION_MIN_UPTIME_SECONDS)
+        return;
+    AnalyticsWrapper::TrackSpinEnd("start_virtual_session");
+}
+
+bool MainContextBootstrap::IsGameStarted() const
+{
+    return UserModelGo && UserModelGo->_isProfileInitialized;
+}
+} // namespace glimmerpot

@@ -1,0 +1,233 @@
+#include "app/model/user/FirebaseDB.hpp"
+
+#include "External_Assets/Utils/time/CallBackManager.hpp"
+#include "app/MainContextBootstrap.hpp"
+#include "app/SettingsConstants.hpp"
+#include "app/model/server/RemoteConfig.hpp"
+#include "app/model/user/FacebookScript.hpp"
+#include "app/model/user/UserModel.hpp"
+#include "app/model/user/ZipHelper.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/scene/Services.hpp"
+#include "platform/services/Continuation.hpp"
+#include "platform/services/ICloudAuth.hpp"
+#include "platform/services/ICloudDatabase.hpp"
+#include "platform/storage/DataDirectory.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr float RETRY_SECONDS = 5;
+
+template <class Completion, class... Arguments>
+void Report(const Completion& completion, const Arguments&... arguments)
+{
+    if (completion)
+        completion(arguments...);
+}
+
+std::string_view NameOf(ESignInService service)
+{
+    constexpr std::string_view NAMES[] = {"None", "Device", "Facebook", "Apple"};
+    const auto index = static_cast<std::size_t>(service);
+    return index < std::size(NAMES) ? NAMES[index] : "unknown";
+}
+
+std::string PathOf(const std::string& dataId)
+{
+    return std::string(FirebaseDB::DATA_LOCATION) + '/' + dataId;
+}
+
+std::optional<UserProfileVo> ProfileIn(const UserData& envelope)
+{
+    const std::optional<std::string> json = ZipHelper::UncompressString(envelope.data);
+    std::optional<UserProfileVo> profile = json ? Json::TryRead<UserProfileVo>(*json) : std::nullopt;
+    if (profile)
+        profile->Version = envelope.counter;
+    return profile;
+}
+
+/// A damaged record counts as missing, so the next save will replace it: its text is kept first.
+void MergeRecord(const std::string& dataId, const std::string& text, const FirebaseDB::ReadCompletion& onGetData)
+{
+    const std::optional<UserData> envelope = Json::TryRead<UserData>(text);
+    if (text.empty() || (envelope && envelope->data.empty()))
+        return Report(onGetData, false, envelope);
+
+    std::optional<UserProfileVo> profile = envelope ? ProfileIn(*envelope) : std::nullopt;
+    if (!profile)
+    {
+        Log::Error("The cloud record cannot be parsed; the profile on this device goes on");
+        Services::Get<DataDirectory>().KeepCopy(std::string(FirebaseDB::DATA_LOCATION) + '-' + dataId, text);
+        return Report(onGetData, false, std::nullopt);
+    }
+    UserModel::Instance().RewriteDataFromDatabase(std::move(*profile));
+    Report(onGetData, true, envelope);
+}
+} // namespace
+
+void FirebaseDB::Init(std::function<void()> onComplete)
+{
+    Services::Get<ICloudAuth>().CheckDependencies(Continuation(*this, [=, this](const ServiceResult& status) {
+        if (!status.Completed())
+        {
+            Log::Error("The cloud services are not available: {}", status.error);
+            return RetryLater([=, this] { Init(onComplete); });
+        }
+        m_user = Services::Get<ICloudAuth>().CurrentUser();
+        RemoteConfig::Init(*this);
+        IsInitialized = true;
+        Report(onComplete);
+    }));
+}
+
+void FirebaseDB::FirebaseLoginAnonymous(Completion onComplete)
+{
+    Services::Get<ICloudAuth>().SignInAnonymously(Continuation(*this, [=, this](const ServiceResult& task) {
+        if (DidTaskComplete(task, "login anonymously"))
+            ReadUserProfile([=](bool, const auto&) { Report(onComplete, true); });
+        else
+            RetryLater([=, this] { FirebaseLoginAnonymous(onComplete); });
+    }));
+}
+
+void FirebaseDB::FacebookLogin(const std::string& facebookUserID, const std::string& accessToken)
+{
+    Services::Get<ICloudAuth>().SignInWithToken(
+        accessToken, Continuation(*this, [=, this](const ServiceResult& task) {
+            if (DidTaskComplete(task, "FacebookLogin"))
+                return LinkWithSignInService(ESignInService::Facebook, facebookUserID, [](bool, const auto&) {
+                    UserModel::Instance().InitUserProfileComplete();
+                });
+            if (task.status != ServiceResult::Status::Rejected)
+                return RetryLater([=, this] { FacebookLogin(facebookUserID, accessToken); });
+
+            // Logging out makes the next attempt ask for a new token.
+            FacebookScript::Instance().CallFBLogout();
+            MainContextBootstrap::Instance().ShowLoginScreenOnLoading();
+        }));
+}
+
+void FirebaseDB::LinkWithSignInService(ESignInService signInService, const std::string& userId, ReadCompletion onLinked)
+{
+    const std::string dataId = CloudIdentity::GetMD5(userId);
+    if (signInService == Service() && dataId == DataId())
+    {
+        Log::Info("error: already linked to {}!", NameOf(signInService));
+        return Report(onLinked, false, std::nullopt);
+    }
+    ReadRecord(dataId, [=, this](bool found, const std::optional<UserData>& envelope) {
+        // One flush stores the link with the merged profile. Were the link stored alone, a restart would carry on
+        // with the unmerged profile and save it over the account's record.
+        m_identity.SwitchTo(signInService, dataId);
+        UserModel::Instance().StoreProfileLocally();
+        Report(onLinked, found, envelope);
+    });
+}
+
+void FirebaseDB::ReadUserProfile(ReadCompletion onGetData)
+{
+    ReadRecord(DataId(), std::move(onGetData));
+}
+
+void FirebaseDB::ReadRecord(const std::string& dataId, ReadCompletion onGetData)
+{
+    Services::Get<ICloudDatabase>().Read(PathOf(dataId), Continuation(*this, [=, this](const CloudValue& value) {
+                                             if (DidTaskComplete(value.result, "read profile"))
+                                                 MergeRecord(dataId, value.json.value_or(""), onGetData);
+                                             else
+                                                 RetryLater([=, this] { ReadRecord(dataId, onGetData); });
+                                         }));
+}
+
+void FirebaseDB::WriteUserProfile(UserData userDataObj, Completion onComplete)
+{
+    // A profile that could not be serialised must not replace a good record.
+    if (userDataObj.data.empty())
+        return Report(onComplete, false);
+
+    const UserProfileVo& profile = UserModel::Instance().UserProfileVo;
+    userDataObj.data = ZipHelper::Compress(userDataObj.data);
+    userDataObj.dataId = DataId();
+    userDataObj.counter = profile.Version;
+    userDataObj.p = !profile.ProductsOwnedList.empty();
+    userDataObj.s = static_cast<int>(Service());
+    WriteUserProfileJson(Json::Write(userDataObj), std::move(onComplete));
+}
+
+void FirebaseDB::WriteUserProfileJson(std::string userProfileJson, Completion onComplete)
+{
+    if (!IsInitialized)
+        return;
+    const auto onWritten = [=](const ServiceResult& task) {
+        Report(onComplete, DidTaskComplete(task, "write profile"));
+    };
+    Services::Get<ICloudDatabase>().Write(PathOf(DataId()), std::move(userProfileJson), Continuation(*this, onWritten));
+}
+
+void FirebaseDB::DeleteProfile(Completion onComplete)
+{
+    Services::Get<ICloudDatabase>().PurgeOutstandingWrites();
+    UserModel::Instance().UserProfileVo = {};
+    UserModel::Instance().SaveUserProfile(std::move(onComplete));
+}
+
+void FirebaseDB::UnlinkFromFacebook(UserData currentUserData, Completion onComplete)
+{
+    Log::Info("UnlinkFromFacebook, actual service: {}", NameOf(Service()));
+    if (Service() != ESignInService::Facebook)
+        return Log::Error("error: we are not linked to facebook!");
+    FacebookScript::Instance().CallFBLogout();
+    UnLinkFromSignInService(std::move(currentUserData), std::move(onComplete));
+}
+
+void FirebaseDB::UnlinkFromAppleSignIn(UserData currentUserData, Completion onComplete)
+{
+    Log::Info("UnlinkFromAppleSignIn, actual service: {}", NameOf(Service()));
+    if (Service() != ESignInService::Apple)
+        return Log::Error("error: we are not linked to apple!");
+    UnLinkFromSignInService(std::move(currentUserData), std::move(onComplete));
+}
+
+void FirebaseDB::UnLinkFromSignInService(UserData currentUserData, Completion onComplete)
+{
+    Services::Get<ICloudDatabase>().PurgeOutstandingWrites();
+    m_identity.SwitchTo(ESignInService::Device, {});
+    LogInfo("unlink from service -> write current data to deviceId");
+    WriteUserProfile(std::move(currentUserData), std::move(onComplete));
+}
+
+int FirebaseDB::DataVersion()
+{
+    return SettingsConstants::DATA_VERSION;
+}
+
+std::string FirebaseDB::GetCompressedData(std::string_view data)
+{
+    return ZipHelper::Compress(data);
+}
+
+std::optional<std::string> FirebaseDB::GetDecompressedData(std::string_view data)
+{
+    return ZipHelper::UncompressString(data);
+}
+
+void FirebaseDB::RetryLater(std::function<void()> attempt)
+{
+    CallBackManager::AddCallBack(RETRY_SECONDS, *this, std::move(attempt));
+}
+
+bool FirebaseDB::DidTaskComplete(const ServiceResult& task, std::string_view operation)
+{
+    if (!task.Completed())
+        Log::Info("{} {}: {}", operation, task.status == ServiceResult::Status::Cancelled ? "cancelled" : "faulted",
+                  task.error);
+    return task.Completed();
+}
+
+void FirebaseDB::LogInfo(std::string_view message)
+{
+    Log::Info("{}", message);
+}
+} // namespace glimmerpot

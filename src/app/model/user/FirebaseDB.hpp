@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/model/user/CloudIdentity.hpp"
+#include "app/model/user/UserData.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/services/ServiceResult.hpp"
+
+namespace glimmerpot
+{
+struct UserProfileVo;
+
+/// Stands between the profile and the cloud: signs in, links accounts, and reads and writes the player's record.
+/// Start-up, sign-ins and reads are tried again until they finish; writes are not. Completions may be empty.
+class FirebaseDB : public Component
+{
+public:
+    using Completion = std::function<void(bool success)>;
+    /// `found` is true when the record held a readable profile.
+    using ReadCompletion = std::function<void(bool found, const std::optional<UserData>& envelope)>;
+
+    static constexpr const char* DATA_LOCATION = "uData";
+
+    bool IsInitialized = false;
+
+    /// Waits for the cloud services and starts the remote configuration.
+    void Init(std::function<void()> onComplete);
+
+    /// Signs in as a guest, then reads and merges the record in force.
+    void FirebaseLoginAnonymous(Completion onComplete);
+
+    /// Signs in and links, and ends in `UserModel::InitUserProfileComplete` or, with a token that is refused for
+    /// good, on the login screen.
+    void FacebookLogin(const std::string& facebookUserID, const std::string& accessToken);
+
+    /// Reads and merges the account's record and only then makes it the record in force. An account that is linked
+    /// already is not read: the profile on the device goes on.
+    void LinkWithSignInService(ESignInService signInService, const std::string& userId, ReadCompletion onLinked);
+
+    void ReadUserProfile(ReadCompletion onGetData);
+
+    /// Neither of these writes or completes before the services are ready.
+    void WriteUserProfile(UserData userDataObj, Completion onComplete);
+    void WriteUserProfileJson(std::string userProfileJson, Completion onComplete);
+
+    /// Drops the outstanding writes, replaces the profile by a new one and saves that.
+    void DeleteProfile(Completion onComplete);
+
+    /// Returns to the device's record and writes the envelope there. Nothing happens unless that service is linked.
+    void UnlinkFromFacebook(UserData currentUserData, Completion onComplete);
+    void UnlinkFromAppleSignIn(UserData currentUserData, Completion onComplete);
+
+    ESignInService Service() { return m_identity.Service(); }
+    bool IsAnonymous() { return Service() == ESignInService::Device; }
+    bool LoggedIn() const { return m_user.has_value(); }
+    static std::string DataId() { return CloudIdentity::DataId(); }
+    static std::string DeviceId() { return CloudIdentity::DeviceId(); }
+    static int DataVersion();
+
+    static std::string GetCompressedData(std::string_view data);
+    static std::optional<std::string> GetDecompressedData(std::string_view data);
+
+private:
+    void ReadRecord(const std::string& dataId, ReadCompletion onGetData);
+    void UnLinkFromSignInService(UserData currentUserData, Completion onComplete);
+    void RetryLater(std::function<void()> attempt);
+
+    /// Logs why not.
+    static bool DidTaskComplete(const ServiceResult& task, std::string_view operation);
+    static void LogInfo(std::string_view message);
+
+    CloudIdentity m_identity;
+    std::optional<std::string> m_user;
+};
+} // namespace glimmerpot

@@ -1,0 +1,148 @@
+#include "app/model/user/UserModel.hpp"
+
+#include "app/MainContextBootstrap.hpp"
+#include "app/components/AnalyticsWrapper.hpp"
+#include "app/model/GameModel.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/model/StoredRecord.hpp"
+#include "app/model/user/FacebookScript.hpp"
+#include "app/model/user/FirebaseDB.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/scene/Time.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+FirebaseDB& Cloud()
+{
+    return *MainContextBootstrap::Instance().FirebaseDB;
+}
+} // namespace
+
+void UserModel::InitUserProfile()
+{
+    UserProfileVo = LoadStoredRecord<glimmerpot::UserProfileVo>(USER_PROFILE_VO_KEY);
+}
+
+void UserModel::TryAutoLogin()
+{
+    const NewGameStateVo& state = GameModel::Instance()._GameStateVo;
+    if (!state.IsPrivacyPolicyAccepted)
+        return;
+
+    if (state.SessionCounter <= 0)
+        LoginAnonymous();
+    else if (FacebookScript::LoggedIn())
+        LoginWithFacebook();
+    else
+        MainContextBootstrap::Instance().ShowLoginScreenOnLoading();
+}
+
+void UserModel::LoginAnonymous()
+{
+    Cloud().FirebaseLoginAnonymous([this](bool success) {
+        if (success)
+            InitUserProfileComplete();
+    });
+}
+
+void UserModel::LoginWithFacebook()
+{
+    FacebookScript::Instance().CallFBLogin();
+}
+
+void UserModel::InitUserProfileComplete()
+{
+    AnalyticsWrapper::TrackSessionLogin();
+    m_lastSavedProfileVersion = 0;
+    UserProfileVo.SessionCounter += UserProfileVo.SessionCounter < std::numeric_limits<int>::max();
+    UserProfileVo.Save();
+    MainContextBootstrap::Instance().InitUserProfileComplete();
+}
+
+void UserModel::FacebookButtonClick()
+{
+    if (Cloud().IsAnonymous())
+        LoginWithFacebook();
+    else
+        LogOutFacebook();
+}
+
+void UserModel::LogOutFacebook()
+{
+    Cloud().UnlinkFromFacebook(UserData(UserProfileVo.GetJson()), [this](bool) { LoginAnonymous(); });
+}
+
+void UserModel::RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayerData)
+{
+    Log::Info("RewriteDataFromDatabase UserProfileVo {} databasePlayerData {}", UserProfileVo.Version,
+              databasePlayerData.Version);
+    if (databasePlayerData.Version >= UserProfileVo.Version)
+        UserProfileVo = std::move(databasePlayerData);
+}
+
+void UserModel::SaveUserProfile(Completion onComplete)
+{
+    if (!_isProfileInitialized || m_lastSavedProfileVersion >= UserProfileVo.Version)
+        return;
+    m_lastSavedProfileVersion = UserProfileVo.Version;
+    std::string json = UserProfileVo.GetJson();
+    StoreLocally(json);
+    Cloud().WriteUserProfile(UserData(std::move(json)), std::move(onComplete));
+}
+
+bool UserModel::SaveDurably()
+{
+    SaveUserProfile();
+    return Services::Get<IPreferences>().FlushDurably() && _isProfileInitialized && m_isStoredLocally;
+}
+
+/// The empty text of a profile that could not be serialised must not replace a good record.
+void UserModel::StoreLocally(const std::string& json)
+{
+    m_isStoredLocally = !json.empty();
+    if (!m_isStoredLocally)
+        return;
+    auto& preferences = Services::Get<IPreferences>();
+    preferences.SetString(USER_PROFILE_VO_KEY, json);
+    preferences.Flush();
+}
+
+/// The first write goes to the record in force, which may be a linked account's. With the preferences the link is
+/// gone, so the second goes to the device's.
+void UserModel::ClearProfile(Completion onComplete)
+{
+    WriteNewProfile([=, this](bool firstSucceeded) {
+        Services::Get<IPreferences>().DeleteAll();
+        GameModel::Instance().Init();
+        WriteNewProfile([=](bool secondSucceeded) {
+            if (onComplete)
+                onComplete(firstSucceeded && secondSucceeded);
+        });
+    });
+}
+
+void UserModel::WriteNewProfile(Completion onWritten)
+{
+    // A new profile has version 0 and must count as unsaved.
+    m_lastSavedProfileVersion = -1;
+    if (_isProfileInitialized && Cloud().IsInitialized)
+        return Cloud().DeleteProfile(std::move(onWritten));
+    UserProfileVo = {};
+    StoreProfileLocally();
+    onWritten(false);
+}
+
+void UserModel::Update()
+{
+    if (m_savePoll.IsDueAfter(Time::Delta()))
+        SaveUserProfile();
+}
+
+void UserModel::OnApplicationPause(bool paused)
+{
+    if (paused && _isProfileInitialized && !SaveDurably())
+        Log::Error("The profile could not be saved");
+}
+} // namespace glimmerpot

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/model/SavePoll.hpp"
+#include "app/model/user/UserProfileVo.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Singleton.hpp"
+
+#include <functional>
+
+namespace glimmerpot
+{
+/// Owns the player's profile, decides how to sign in, and saves the profile on the device and in the cloud: within a
+/// second of a change, on pause and on quit.
+class UserModel : public Component, public Singleton<UserModel>
+{
+public:
+    /// May be empty.
+    using Completion = std::function<void(bool success)>;
+
+    static constexpr const char* USER_PROFILE_VO_KEY = "UserProfileVo";
+
+    /// Merging and clearing replace its contents: keep no reference into it.
+    glimmerpot::UserProfileVo UserProfileVo;
+
+    /// True from the first completed sign-in on. Nothing is saved before.
+    bool _isProfileInitialized = false;
+
+    void Init() { InitUserProfile(); }
+    void InitUserProfile();
+
+    // Signing in and out.
+
+    /// Goes on to the privacy policy, a sign-in or the login screen.
+    void TryAutoLogin();
+    void LoginAnonymous();
+    void LoginWithFacebook();
+    /// The end of every completed sign-in.
+    void InitUserProfileComplete();
+    /// Links a guest and logs out a linked player.
+    void FacebookButtonClick();
+    /// The profile stays on this device, as a guest's.
+    void LogOutFacebook();
+    void LogOutComplete() { LoginAnonymous(); }
+
+    /// The merge rule: the higher version wins, and a tie goes to the cloud.
+    void RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayerData);
+
+    // Saving.
+
+    /// Saves a changed profile, and reports how the cloud write went. When none is made, nothing is reported.
+    void SaveUserProfile(Completion onComplete = nullptr);
+
+    /// Saves a changed profile and waits for the disk: for what must not be lost, such as a purchase.
+    [[nodiscard]] bool SaveDurably();
+
+    /// Writes the profile to the preferences whether or not it is due.
+    void StoreProfileLocally() { StoreLocally(UserProfileVo.GetJson()); }
+
+    /// Starts afresh, on the device and in the cloud. Always completes; succeeds only if both cloud writes did.
+    void ClearProfile(Completion onComplete);
+
+private:
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void StoreLocally(const std::string& json);
+    void WriteNewProfile(Completion onWritten);
+
+    SavePoll m_savePoll;
+    std::int64_t m_lastSavedProfileVersion = 0;
+    bool m_isStoredLocally = true;
+};
+} // namespace glimmerpot

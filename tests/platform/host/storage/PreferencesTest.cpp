@@ -1,0 +1,129 @@
+#include "platform/host/storage/SqlitePreferences.hpp"
+#include "platform/storage/DataDirectory.hpp"
+#include "tests/support/TemporaryDirectory.hpp"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace glimmerpot
+{
+namespace
+{
+/// While it lives no file can grow, as on a full disk.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit none{0, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+struct PreferencesTest : testing::Test
+{
+    TemporaryDirectory folder;
+    DataDirectory directory{folder.Path()};
+    std::string file = directory.PathOf("preferences.db");
+};
+} // namespace
+
+TEST_F(PreferencesTest, ValuesAndDeletionsSurviveARestart)
+{
+    const std::string awkward("'); DROP TABLE preferences; --\0ž", 33);
+    {
+        SqlitePreferences preferences(file);
+        preferences.SetString("cleared", "x");
+        preferences.FlushDurably();
+        preferences.DeleteAll();
+        preferences.SetString(awkward, awkward);
+        preferences.SetString("empty", "");
+        preferences.SetInt("number", -7);
+    }
+    const SqlitePreferences preferences(file);
+    EXPECT_FALSE(preferences.HasKey("cleared"));
+    EXPECT_TRUE(preferences.HasKey("empty"));
+    EXPECT_EQ(preferences.GetString(awkward), awkward);
+    EXPECT_EQ(preferences.GetInt("number", 1), -7);
+    EXPECT_EQ(preferences.GetInt(awkward, 1), 1);
+}
+
+TEST_F(PreferencesTest, AnOrdinaryFlushDoesNotWaitForTheDiskAndIsAllOrNothing)
+{
+    SqlitePreferences preferences(file);
+    SqliteDatabase other(file, "", SqliteDatabase::Survives::Crash);
+    other.Transaction([&] {
+        preferences.SetInt("a", 1);
+        preferences.SetInt("b", 1);
+        preferences.Flush();
+        EXPECT_TRUE(other.Run("SELECT key FROM preferences").empty());
+    });
+    // Polling would see a flush that is half done; it ends only if the first flush got through after all.
+    std::size_t stored = 0;
+    for (int attempt = 0; stored == 0 && attempt < 10'000; ++attempt, usleep(1000))
+        stored = other.Run("SELECT key FROM preferences").size();
+    EXPECT_EQ(stored, 2u);
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheOldContentAndTheChangesWaitForRoom)
+{
+    SqlitePreferences preferences(file);
+    preferences.SetInt("coins", 1);
+    ASSERT_TRUE(preferences.FlushDurably());
+    ASSERT_TRUE(directory.Write("note", "old"));
+    preferences.SetInt("coins", 2);
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(preferences.FlushDurably());
+        EXPECT_FALSE(directory.Write("note", "new"));
+        EXPECT_THROW(DataDirectory(directory.PathOf("fresh")), StorageError);
+    }
+    EXPECT_EQ(directory.Read("note"), "old");
+    EXPECT_EQ(SqlitePreferences(file).GetInt("coins", 0), 1);
+    EXPECT_TRUE(preferences.FlushDurably());
+    EXPECT_EQ(SqlitePreferences(file).GetInt("coins", 0), 2);
+}
+
+TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten)
+{
+    SqlitePreferences(file).SetString("profile", std::string(20'000, 'x'));
+    const std::string whole = *directory.Read(file);
+    const std::string damaged[] = {"this is no database", whole.substr(0, whole.size() / 2),
+                                   whole.substr(0, 4096) + std::string(whole.size() - 4096, '?')};
+    for (const std::string& bytes : damaged)
+    {
+        directory.Write(file, bytes);
+        SqlitePreferences preferences(file);
+        EXPECT_FALSE(preferences.HasKey("profile"));
+        preferences.SetInt("coins", 1);
+        EXPECT_TRUE(preferences.FlushDurably());
+    }
+    for (int number = 1; const std::string& bytes : damaged)
+        EXPECT_TRUE(directory.Read(file + ".damaged-" + std::to_string(number++)) == bytes);
+}
+
+TEST_F(PreferencesTest, ADirectoryInUseOrOutOfReachIsRefused)
+{
+    const std::string other = directory.PathOf("other");
+    {
+        const DataDirectory first(other);
+        EXPECT_THROW(DataDirectory{other}, StorageError);
+    }
+    EXPECT_NO_THROW(DataDirectory{other});
+    directory.Write("plain-file", "");
+    EXPECT_THROW(DataDirectory(directory.PathOf("plain-file/data")), StorageError);
+}
+} // namespace glimmerpot
