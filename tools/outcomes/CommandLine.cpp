@@ -106,8 +106,9 @@ void AddCommand(CLI::App& app, const Command& command, Script& script)
         subcommand.alias(alias);
     for (const Takes what : command.takes)
         AddArgument(subcommand, script.beingRead, what);
-    subcommand.parse_complete_callback([&command, &script] {
+    subcommand.parse_complete_callback([&command, &script, &subcommand] {
         script.steps.push_back({&command, std::exchange(script.beingRead, {})});
+        subcommand.clear(); // So that it can be given again.
     });
 }
 
