@@ -1,5 +1,6 @@
 #include "platform/storage/DataDirectory.hpp"
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/storage/Encoding.hpp"
 #include "platform/storage/StorageError.hpp"
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
-#include <fstream>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -21,16 +21,6 @@ namespace
 constexpr std::string_view LOCK_FILE = "lock";
 constexpr std::string_view DAMAGED_FOLDER = "damaged";
 constexpr std::size_t FINGERPRINT_LENGTH = 12;
-
-bool WriteAndSync(const std::string& path, std::string_view text)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
-    if (file == nullptr)
-        return false;
-    const bool written = (text.empty() || std::fwrite(text.data(), text.size(), 1, file) == 1) &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
-}
 
 StorageError Unusable(const std::string& path, const std::string& reason)
 {
@@ -78,23 +68,21 @@ std::string DataDirectory::PathOf(std::string_view name) const
 
 std::optional<std::string> DataDirectory::Read(std::string_view name) const
 {
-    const std::string path = PathOf(name);
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !std::filesystem::is_regular_file(path, ignored))
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return Files::Read(PathOf(name));
 }
 
 bool DataDirectory::Write(std::string_view name, std::string_view text) const
 {
-    const std::string path = PathOf(name);
-    const std::string draft = path + ".new";
-    if (WriteAndSync(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0)
+    try
+    {
+        Files::Replace(PathOf(name), text);
         return true;
-    Log::Error("Cannot write {}: {}", path, std::strerror(errno));
-    std::remove(draft.c_str());
-    return false;
+    }
+    catch (const std::system_error& error)
+    {
+        Log::Error("Cannot write {}: {}", PathOf(name), error.what());
+        return false;
+    }
 }
 
 void DataDirectory::Remove(std::string_view name) const

@@ -15,7 +15,7 @@ namespace
 {
 class WinPrototypesTest : public testing::Test
 {
-  protected:
+protected:
     /// Gives a machine its two files and opens it.
     void Open(MachineId machine, std::string wins, std::string losses = "[]")
     {
@@ -76,9 +76,10 @@ TEST_F(WinPrototypesTest, ListsLoadOnceAndByKey)
 
 TEST_F(WinPrototypesTest, ADamagedListIsReportedAndLoadsAsEmpty)
 {
-    for (const char* text : {"", "[{}", "[{}] x", "{}", "[1]", "[null]", "[[]]", R"([{},{"SymbolTypes":[10]}])",
-                             R"([{"SymbolTypes":[0]}])", R"([{"SymbolTypes":[1.5]}])", R"([{"SymbolTypes":[[1]]}])",
-                             R"([{"SymbolTypes":[4294967297]}])", R"([{"IsWin":"yes"}])", R"([{"BetWinMultiplier":1e300}])"})
+    for (const char* text :
+         {"", "[{}", "[{}] x", "{}", "[1]", "[null]", "[[]]", R"([{},{"SymbolTypes":[10]}])",
+          R"([{"SymbolTypes":[0]}])", R"([{"SymbolTypes":[1.5]}])", R"([{"SymbolTypes":[[1]]}])",
+          R"([{"SymbolTypes":[4294967297]}])", R"([{"IsWin":"yes"}])", R"([{"BetWinMultiplier":1e300}])"})
     {
         reports.clear();
         Open(MachineId::Zozidida, text);
@@ -90,7 +91,8 @@ TEST_F(WinPrototypesTest, ADamagedListIsReportedAndLoadsAsEmpty)
 
 TEST_F(WinPrototypesTest, AMissIsReportedAndGivesTheFirstRecordIfThereIsOne)
 {
-    const std::string miss = "WinPrototypesGetRandomByWinMultiplier/ error:nemam prototyp s danym nasobicom :7 levelId: ";
+    const std::string miss =
+        "WinPrototypesGetRandomByWinMultiplier/ error:nemam prototyp s danym nasobicom :7 levelId: ";
     EXPECT_EQ(store.GetRandomByWinMultiplier(7, "Levels/Zozidida"), nullptr);
     EXPECT_EQ(store.GetRandomByWinMultiplier(7, "Nowhere"), nullptr);
     EXPECT_EQ(store.GetRandomLoosePrototype("Levels/Zozidida", false), nullptr);
@@ -119,7 +121,8 @@ TEST_F(WinPrototypesTest, OrdinaryDrawsAndFeatureCodesTakeTheirOwnRecords)
         {"SymbolTypes":[2],"BetWinMultiplier":30}, {"SymbolTypes":[3],"BetWinMultiplier":25}])");
     EXPECT_EQ(Wins(30, "Levels/RariDodod"), (std::set{1, 2}));
     EXPECT_EQ(Wins(25, "Levels/RariDodod"), std::set{3});
-    EXPECT_EQ(RecordAs<RariDododWinPrototypeVo>(*store.Lists(MachineId::RariDodod).wins[0]).FeatureBetWinMultiplier, 30);
+    EXPECT_EQ(RecordAs<RariDododWinPrototypeVo>(*store.Lists(MachineId::RariDodod).wins[0]).FeatureBetWinMultiplier,
+              30);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -144,10 +147,13 @@ TEST_F(WinPrototypesTest, HuntersPassesOnTheBonusSizeAndSoftensTheLastSpin)
     Open(MachineId::Hunters, "[]", R"([{"SymbolTypes":[1]}])");
     EXPECT_EQ(Losses("Levels/Hunters", true), std::set{1});
 
-    Open(MachineId::Hunters, R"([{},{"IsBonusGame":true}])", R"([{"SymbolTypes":[1]},{"SymbolTypes":[2],"NiceLoose":true}])");
+    Open(MachineId::Hunters, R"([{},{"IsBonusGame":true}])",
+         R"([{"SymbolTypes":[1]},{"SymbolTypes":[2],"NiceLoose":true}])");
     EXPECT_EQ(Losses("Levels/Hunters", true), std::set{2});
     EXPECT_EQ(Losses("Levels/Hunters", false), (std::set{1, 2}));
-    EXPECT_EQ(RecordAs<HuntersWinPrototypeVo>(*store.GetRandomByWinMultiplier(-60, "Levels/Hunters")).BonusGameMultiplier, -60);
+    EXPECT_EQ(
+        RecordAs<HuntersWinPrototypeVo>(*store.GetRandomByWinMultiplier(-60, "Levels/Hunters")).BonusGameMultiplier,
+        -60);
 }
 
 TEST(DrawRule, TheBookRollPicksThreeFourOrFiveBooks)

@@ -117,20 +117,13 @@ TEST(MachineRules, EachMachineReadsALineInItsOwnWay)
 TEST(MachineRules, WholeScreensAddUp)
 {
     const std::vector<std::tuple<MachineId, const char*, std::size_t, float>> cases{
-        {Zozidida, "77777/77777/77777", 5, 500},
-        {Zozidida, "91234/45961/26129", 1, 2},
-        {Zizavavad81, "1111/1111/1111", 81, 162},
-        {Zizavavad81, "1112/1113/1114", 27, 27},
-        {Zizavavad81, "1112/1113/1111", 27, 54},
-        {DudodAzev2, "222/222/222", 28, 54},
-        {DudodAzev2, "777/777/777", 27, 162},
-        {DureZuzera, "777/999/123", 2, 62},
-        {DiruzOravid, "33333/33333/33333", 6, 100},
-        {DiruzOravid, "55555/55555/55555", 5, 100},
-        {DiruzOravid, "23456/56923/34562", 14 + 4, 11},
-        {DiruzOravid, "23456/34956/45623", 14 + 17, 37},
-        {DiruzOravid, "26347/28981/43563", 14, 0},
-        {Lucky, "AAA12/34567/56781/78123", 1, 0},
+        {Zozidida, "77777/77777/77777", 5, 500},        {Zozidida, "91234/45961/26129", 1, 2},
+        {Zizavavad81, "1111/1111/1111", 81, 162},       {Zizavavad81, "1112/1113/1114", 27, 27},
+        {Zizavavad81, "1112/1113/1111", 27, 54},        {DudodAzev2, "222/222/222", 28, 54},
+        {DudodAzev2, "777/777/777", 27, 162},           {DureZuzera, "777/999/123", 2, 62},
+        {DiruzOravid, "33333/33333/33333", 6, 100},     {DiruzOravid, "55555/55555/55555", 5, 100},
+        {DiruzOravid, "23456/56923/34562", 14 + 4, 11}, {DiruzOravid, "23456/34956/45623", 14 + 17, 37},
+        {DiruzOravid, "26347/28981/43563", 14, 0},      {Lucky, "AAA12/34567/56781/78123", 1, 0},
         {Lucky, "AAAAA/A4567/56781/78123", 1, 5},
     };
     for (const auto& [machine, screen, count, total] : cases)
@@ -193,7 +186,8 @@ TEST(MachineRules, TigersMakeTheEyeOnPaidSpinsAndTurnWildInTheBonusGame)
     EXPECT_EQ(tigers.Evaluate(grid).front()._lineNumber, TigersRules::LINE_NUMBER_TIGER_EYE);
     EXPECT_TRUE(tigers.EvaluateBonusSpin(grid).empty());
 
-    EXPECT_EQ(CellsOf(TigersRules::WildTigerCells(ScreenFromText("B2345/7BCD6/34812"), *TigersRules::FindBonusGame(2))), "11 21");
+    EXPECT_EQ(CellsOf(TigersRules::WildTigerCells(ScreenFromText("B2345/7BCD6/34812"), *TigersRules::FindBonusGame(2))),
+              "11 21");
     EXPECT_EQ(tigers.BonusSpinMultiplier(grid, *TigersRules::FindBonusGame(1)), 0.5F);
     EXPECT_EQ(TigersRules::FindBonusGame(4), nullptr);
 }
@@ -221,9 +215,9 @@ TEST(MachineRules, StripsKeepEachSpecialSymbolWithinItsLimits)
         std::string inColumns;
     };
     const std::vector<Limit> limits{
-        {Zozidida, 9, "11111", "11111"},    {Books, 6, "11111", "11111"},   {Zizavavad81, 8, "1111", "1111"},
-        {Lucky, 10, "11111", "11111"},      {DudodAzev2, 9, "111", "111"},  {DiruzOravid, 9, "00500", "00100"},
-        {Tigers, 10, "11100", "11100"},     {Hunters, 12, "05550", "01110"}, {RariDodod, 12, "05550", "01110"},
+        {Zozidida, 9, "11111", "11111"}, {Books, 6, "11111", "11111"},    {Zizavavad81, 8, "1111", "1111"},
+        {Lucky, 10, "11111", "11111"},   {DudodAzev2, 9, "111", "111"},   {DiruzOravid, 9, "00500", "00100"},
+        {Tigers, 10, "11100", "11100"},  {Hunters, 12, "05550", "01110"}, {RariDodod, 12, "05550", "01110"},
     };
     for (const Limit& limit : limits)
     {
@@ -234,7 +228,8 @@ TEST(MachineRules, StripsKeepEachSpecialSymbolWithinItsLimits)
         std::string inColumns = onStrips;
         const auto note = [&limit](std::string& most, const std::vector<Strip>& strips) {
             for (std::size_t reel = 0; reel < most.size(); ++reel)
-                most[reel] = std::max(most[reel], static_cast<char>('0' + std::ranges::count(strips.at(reel), limit.symbol)));
+                most[reel] =
+                    std::max(most[reel], static_cast<char>('0' + std::ranges::count(strips.at(reel), limit.symbol)));
         };
         for (int spin = 0; spin < 1000; ++spin)
         {

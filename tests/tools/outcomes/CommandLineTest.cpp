@@ -15,7 +15,7 @@ namespace
 {
 class OutcomesToolTest : public testing::Test
 {
-  protected:
+protected:
     void SetUp() override { ASSERT_NE(mkdtemp(folder.data()), nullptr); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -104,10 +104,10 @@ TEST_F(OutcomesToolTest, EvaluatesAddsAndBrowsesScreens)
 
 TEST_F(OutcomesToolTest, RefusesWhatMakesNoSense)
 {
-    for (const char* line : {"", "batch", "batch Nowhere", "batch Books --fill bars", "batch Books --chance 101",
-                             "batch DudodAzev2 --fill full --symbol 10", "evaluate DureZuzera 1 2 3",
-                             "evaluate DureZuzera 1 2 3 4 5 6 7 8 10", "show Books 0", "verify",
-                             "batch Books --passes 10 frobnicate"})
+    for (const char* line :
+         {"", "batch", "batch Nowhere", "batch Books --fill bars", "batch Books --chance 101",
+          "batch DudodAzev2 --fill full --symbol 10", "evaluate DureZuzera 1 2 3",
+          "evaluate DureZuzera 1 2 3 4 5 6 7 8 10", "show Books 0", "verify", "batch Books --passes 10 frobnicate"})
         EXPECT_FALSE(Run(line)) << line;
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }

@@ -59,7 +59,8 @@ TEST(Recorder, FlagsTheFeatures)
 {
     EXPECT_TRUE(RecordAs<DiruzOravidWinPrototypeVo>(*Record(DiruzOravid, "23456/56923/34562")).IsFeatureLow);
     EXPECT_TRUE(RecordAs<DiruzOravidWinPrototypeVo>(*Record(DiruzOravid, "23456/34956/45623")).IsFeatureHigh);
-    EXPECT_EQ(RecordAs<LuckyWinPrototypeVo>(*Record(Lucky, "91923/92934/93945/94956")).ReelsToRespin, (std::vector{2, 4}));
+    EXPECT_EQ(RecordAs<LuckyWinPrototypeVo>(*Record(Lucky, "91923/92934/93945/94956")).ReelsToRespin,
+              (std::vector{2, 4}));
     EXPECT_TRUE(Record(Tigers, "AAA12/34567/56781")->IsWin);
     EXPECT_FALSE(Record(Tigers, "12345/7BCD6/34812")->IsWin);
 }
@@ -74,7 +75,8 @@ TEST(Collector, CapsEachClassAndCountsWhatTheListsHoldAlready)
     EXPECT_EQ(Room(Tigers, tigers, "12345/7BCD6/34812"), 2000);
 
     PrototypeLists books;
-    EXPECT_EQ(Room(Books, books, "123AA/4512A/23451"), 0) << "three books alone pay 2, which an ordinary draw could take";
+    EXPECT_EQ(Room(Books, books, "123AA/4512A/23451"), 0)
+        << "three books alone pay 2, which an ordinary draw could take";
     EXPECT_EQ(Room(Books, books, "123AA/2345A/88123"), 0) << "and so do they beside a win of 1";
     EXPECT_EQ(Room(Books, books, "12AAA/4512A/23451"), 0);
     EXPECT_EQ(Room(Books, books, "666AA/4512A/23451"), 50);
@@ -102,8 +104,8 @@ TEST(Generator, HoldsBackHuntersFullScreensUnlessAsked)
 TEST(Generator, TheSpecialFillsReachTheirRareWins)
 {
     const std::vector<std::tuple<MachineId, Fill, float>> cases{
-        {DudodAzev2, Fill::Bars, 66},      {DudodAzev2, Fill::Full, 54},         {DiruzOravid, Fill::Full, 100},
-        {DiruzOravid, Fill::Sevens, 40},   {DiruzOravid, Fill::AlmostFull, 40}, {Hunters, Fill::LowAndWilds, 20},
+        {DudodAzev2, Fill::Bars, 66},    {DudodAzev2, Fill::Full, 54},        {DiruzOravid, Fill::Full, 100},
+        {DiruzOravid, Fill::Sevens, 40}, {DiruzOravid, Fill::AlmostFull, 40}, {Hunters, Fill::LowAndWilds, 20},
     };
     for (const auto& [machine, fill, multiplier] : cases)
     {
@@ -125,9 +127,10 @@ TEST(Verifier, FindsWrongRecordsEmptyClassesAndEndlessBonusGames)
 
     std::ostringstream out;
     Verifier(out, 1).Verify(Tigers, lists);
-    for (const char* fault : {"TigersWinData.txt, record 1: BetWinMultiplier", "TigersWinData.txt, record 2: it holds 14",
-                              "TigersWinData.txt, record 3: it belongs", "TigersLoseData.txt, record 1: Fg2X",
-                              "Tigers, win 60 with the eye: 0", "Tigers, retriggers expected of a low bonus game of 20"})
+    for (const char* fault :
+         {"TigersWinData.txt, record 1: BetWinMultiplier", "TigersWinData.txt, record 2: it holds 14",
+          "TigersWinData.txt, record 3: it belongs", "TigersLoseData.txt, record 1: Fg2X",
+          "Tigers, win 60 with the eye: 0", "Tigers, retriggers expected of a low bonus game of 20"})
         EXPECT_NE(out.str().find(std::string("FAULT ") + fault), std::string::npos) << fault;
     EXPECT_EQ(out.str().find("record 0"), std::string::npos);
 }
