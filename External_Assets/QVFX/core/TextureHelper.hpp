@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/render/Material.hpp"
+
+/// Where a sprite lies in its texture.
+namespace glimmerpot::TextureHelper {
+
+/// Whether it is only a part of it.
+inline bool IsSubTexture(const Sprite& sprite)
+{
+    return sprite && sprite.Uv().Size() != Vec2(1, 1);
+}
+
+/// Left, top, width and height in texture units; the whole texture for an empty sprite.
+inline Material::Vector GetUVInAtlas(const Sprite& sprite)
+{
+    if (!sprite)
+        return {0, 0, 1, 1};
+    return {sprite.Uv().min.x, sprite.Uv().min.y, sprite.Uv().Size().x, sprite.Uv().Size().y};
+}
+
+} // namespace glimmerpot::TextureHelper
