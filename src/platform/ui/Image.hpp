@@ -36,8 +36,10 @@ public:
 
     void Draw(Painter& painter, const Placement& placement) override;
 
-private:
+protected:
     void Configure(const Attributes& attributes) override;
+
+private:
     bool FollowsSpriteSize() const;
     Rect AreaWithin(const Rect& rect) const;
     bool IsSliced() const;
