@@ -2,8 +2,10 @@
 
 #include "platform/scene/Node.hpp"
 
-namespace glimmerpot {
-namespace {
+namespace glimmerpot
+{
+namespace
+{
 
 Vec2 Normalised(Vec2 vector)
 {
@@ -18,7 +20,8 @@ Vec2 LeftOf(Vec2 direction)
 
 void Orient(std::span<Line2DPoint> points, bool straightTangent)
 {
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
         Line2DPoint& point = points[i];
         const bool last = i + 1 == points.size();
         point.dir = last ? points[i - 1].dir : Normalised(points[i + 1].pos - point.pos);
@@ -44,7 +47,8 @@ void Line2DMeshBuffer::ForEachVertex(std::size_t pointCount, Visit visit)
     m_isDirty = true;
 }
 
-void Line2DMeshBuffer::UpdateVertices(std::span<Line2DPoint> points, bool useWorldSpace, bool straightTangent, float widthMultiplier)
+void Line2DMeshBuffer::UpdateVertices(std::span<Line2DPoint> points, bool useWorldSpace, bool straightTangent,
+                                      float widthMultiplier)
 {
     if (points.size() < 2)
         return;
@@ -52,13 +56,15 @@ void Line2DMeshBuffer::UpdateVertices(std::span<Line2DPoint> points, bool useWor
     const Affine space = useWorldSpace && m_filter ? m_filter->GetNode().WorldTransform() : Affine();
     ForEachVertex(points.size(), [&](Vertex& vertex, std::size_t index, float side) {
         const Line2DPoint& point = points[index];
-        vertex.position = space.Unapply(point.pos + point.tangent * (side * point.width * widthMultiplier)).value_or(Vec2(0, 0));
+        vertex.position =
+            space.Unapply(point.pos + point.tangent * (side * point.width * widthMultiplier)).value_or(Vec2(0, 0));
     });
 }
 
 void Line2DMeshBuffer::UpdateColors(std::span<const Line2DPoint> points, Color tint)
 {
-    ForEachVertex(points.size(), [&](Vertex& vertex, std::size_t index, float) { vertex.color = points[index].color * tint; });
+    ForEachVertex(points.size(),
+                  [&](Vertex& vertex, std::size_t index, float) { vertex.color = points[index].color * tint; });
 }
 
 void Line2DMeshBuffer::UpdateUVs(std::span<const Line2DPoint> points, Vec2 offset, Vec2 tiling)
@@ -66,7 +72,9 @@ void Line2DMeshBuffer::UpdateUVs(std::span<const Line2DPoint> points, Vec2 offse
     std::vector<float> lengths{0};
     for (std::size_t i = 1; i < points.size(); ++i)
         lengths.push_back(lengths.back() + glm::distance(points[i - 1].pos, points[i].pos));
-    ForEachVertex(points.size(), [&](Vertex& vertex, std::size_t index, float side) { vertex.uv = (Vec2(lengths[index], side > 0 ? 1 : 0) + offset) * tiling; });
+    ForEachVertex(points.size(), [&](Vertex& vertex, std::size_t index, float side) {
+        vertex.uv = (Vec2(lengths[index], side > 0 ? 1 : 0) + offset) * tiling;
+    });
 }
 
 void Line2DMeshBuffer::Apply()

@@ -3,11 +3,13 @@
 #include "Line2D/Line2DPoint.hpp"
 #include "platform/render/Mesh.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// The mesh of a line: a quad to each segment, joined along the tangents of the points between.
 /// With fewer than two points no update changes anything.
-class Line2DMeshBuffer {
+class Line2DMeshBuffer
+{
 public:
     explicit Line2DMeshBuffer(Mesh& filter) : m_filter(filter) {}
 

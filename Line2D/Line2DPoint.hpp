@@ -3,9 +3,11 @@
 #include "platform/core/Color.hpp"
 #include "platform/core/Geometry.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
-struct Line2DPoint {
+struct Line2DPoint
+{
     Vec2 pos{0, 0};
     float width = 1; ///< From the centre line to each edge.
     Color color;

@@ -4,10 +4,12 @@
 #include "platform/render/RenderAttributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(Line2DRenderer);
 
-namespace {
+namespace
+{
 
 /// The last value of a list stands for all further points.
 template <class T>

@@ -4,10 +4,12 @@
 
 #include <optional>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// A textured line whose points each have a width and a colour. It draws through a `Mesh` on its node.
-class Line2DRenderer : public Component {
+class Line2DRenderer : public Component
+{
 public:
     void UpdateCompleteLine() { Rebuild(true, true, true); }
     /// Takes the shared material for the texture and the two switches.

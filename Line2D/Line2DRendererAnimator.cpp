@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(Line2DRendererAnimator);
 
 void Line2DRendererAnimator::Configure(const Attributes& attributes)

@@ -3,7 +3,8 @@
 #include "platform/render/RenderAttributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(AlphaMaskBasic);
 
 void AlphaMaskBasic::Configure(const Attributes& attributes)

@@ -2,10 +2,12 @@
 
 #include "External_Assets/QVFX/ShaderEffect.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Shows the picture through a repeating mask that scrolls.
-class AlphaMaskBasic : public ShaderEffect {
+class AlphaMaskBasic : public ShaderEffect
+{
 public:
     AlphaMaskBasic() : ShaderEffect("qv/AlphaMaskRepeat") {}
 

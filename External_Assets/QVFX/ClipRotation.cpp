@@ -3,7 +3,8 @@
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(ClipRotation);
 
 void ClipRotation::Configure(const Attributes& attributes)

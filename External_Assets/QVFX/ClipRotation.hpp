@@ -2,10 +2,12 @@
 
 #include "External_Assets/QVFX/ShaderEffect.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Turns the picture inside its rectangle and hides the part below a level line.
-class ClipRotation : public ShaderEffect {
+class ClipRotation : public ShaderEffect
+{
 public:
     ClipRotation() : ShaderEffect("qv/anim/ClipRotation") {}
 

@@ -5,10 +5,12 @@
 
 #include <optional>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Colour effects on the image of its node. A setter called before `Init` only stores its value.
-class DynamicMaterial : public Component {
+class DynamicMaterial : public Component
+{
 public:
     /// Makes the setters take effect before the component has ever been enabled. Harmless twice.
     void Init();

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(DynamicMaterialAnimator);
 
-namespace {
+namespace
+{
 
 using Curve = DynamicMaterialAnimator::ANIMATION_TYPE;
 
@@ -41,8 +43,10 @@ void DynamicMaterialAnimator::Refresh()
     if (!m_DynamicMaterial)
         return;
     m_CompletedBrightness = m_CompletedShiny = m_allAnimationCompletedDispatch = false;
-    m_BrightnessSequence.SetSettings(_RepeatsBrightness, _DelayBrightness, _FirstDelayBrightness, _RepeatSequenceBrightness, _TimesSequenceDelayBrightness);
-    m_ShinySequence.SetSettings(_RepeatsShiny, _DelayShiny, _FirstDelayShiny, _RepeatSequenceShiny, _TimesSequenDelayceShiny);
+    m_BrightnessSequence.SetSettings(_RepeatsBrightness, _DelayBrightness, _FirstDelayBrightness,
+                                     _RepeatSequenceBrightness, _TimesSequenceDelayBrightness);
+    m_ShinySequence.SetSettings(_RepeatsShiny, _DelayShiny, _FirstDelayShiny, _RepeatSequenceShiny,
+                                _TimesSequenDelayceShiny);
     SwitchLight(_AutoAnimationShiny);
     // A frame may be drawn before the next update: the light waits at its start, not in the middle of the picture.
     m_ShinyWrapper.Distortion(_Distortion + _ShinyOverride.x);
@@ -58,7 +62,8 @@ void DynamicMaterialAnimator::Configure(const Attributes& attributes)
 void DynamicMaterialAnimator::ConfigureBrightness(const Attributes& attributes)
 {
     attributes.Read("autoAnimationBrightness", _AutoAnimationBrightness);
-    attributes.Read("brightnessType", _BrightnessType, {{"sin", Curve::SIN}, {"blink", Curve::BLINK}, {"digital", Curve::DIGITAL}});
+    attributes.Read("brightnessType", _BrightnessType,
+                    {{"sin", Curve::SIN}, {"blink", Curve::BLINK}, {"digital", Curve::DIGITAL}});
     attributes.Read("brightnessM", _BrightnessM);
     attributes.Read("speedBrightness", _SpeedBrightness);
     attributes.Read("repeatsBrightness", _RepeatsBrightness);
@@ -98,7 +103,8 @@ void DynamicMaterialAnimator::Update()
     else if (!_AutoAnimationShiny && m_AddDistortion != 0)
         MoveLight(false, 0);
 
-    const bool finished = (m_CompletedBrightness || !_AutoAnimationBrightness) && (m_CompletedShiny || !_AutoAnimationShiny);
+    const bool finished =
+        (m_CompletedBrightness || !_AutoAnimationBrightness) && (m_CompletedShiny || !_AutoAnimationShiny);
     if (finished && !std::exchange(m_allAnimationCompletedDispatch, true))
         SIGNAL_COMPLTED.Dispatch();
 }
@@ -122,7 +128,8 @@ void DynamicMaterialAnimator::UpdateShiny()
 
 bool DynamicMaterialAnimator::ShowsPlain(const ProgressTWithSequence& sequence) const
 {
-    return (_DefautltType == PLAIN_WHEN_IDLE && !sequence.IsProgressing()) || (_DefautltType == PLAIN_WHEN_COMPLETED && sequence.IsCompleted());
+    return (_DefautltType == PLAIN_WHEN_IDLE && !sequence.IsProgressing()) ||
+           (_DefautltType == PLAIN_WHEN_COMPLETED && sequence.IsCompleted());
 }
 
 void DynamicMaterialAnimator::RefreshBrightness(float added)

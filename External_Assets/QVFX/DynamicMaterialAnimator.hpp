@@ -4,12 +4,15 @@
 #include "External_Assets/Utils/time/ProgressTWithSequence.hpp"
 #include "platform/core/Signal.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Flashes the brightness of its node's image and sweeps a light over it, from each enabling or reset on.
-class DynamicMaterialAnimator : public ShinyEffect {
+class DynamicMaterialAnimator : public ShinyEffect
+{
 public:
-    enum class ANIMATION_TYPE {
+    enum class ANIMATION_TYPE
+    {
         SIN,     ///< Up and down again.
         BLINK,   ///< Full at once, then fading.
         DIGITAL, ///< On for the first half.

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(DynamicMaterialMulti);
 
 void DynamicMaterialMulti::Refresh()

@@ -5,11 +5,13 @@
 
 #include <optional>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// One set of effects for all the images and texts of a subtree. Images of the component's own colour share
 /// a material; the others get one each, tinted by both colours.
-class DynamicMaterialMulti : public Component {
+class DynamicMaterialMulti : public Component
+{
 public:
     void SetBlendMode(int mode) { Change(_BlendMode, mode); }
     void SetGrey(float grey) { Change(_Grey, grey); }
@@ -36,7 +38,8 @@ public:
     bool _RefreshPropertyInUpdate = false;
 
 private:
-    struct ColorMaterialPair {
+    struct ColorMaterialPair
+    {
         Handle<Image> image;
         DynamicShaderCore _DynamicShader;
     };

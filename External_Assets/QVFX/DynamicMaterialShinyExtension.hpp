@@ -2,10 +2,12 @@
 
 #include "External_Assets/QVFX/ShinyEffect.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// A light that stands where `_Distortion` says, for a clip or a tween to move.
-class DynamicMaterialShinyExtension : public ShinyEffect {
+class DynamicMaterialShinyExtension : public ShinyEffect
+{
 public:
     void Refresh() override;
 

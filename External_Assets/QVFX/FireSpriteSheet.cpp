@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(FireSpriteSheet);
 
-namespace {
+namespace
+{
 
 constexpr float FLARE_UP_SECONDS = 0.2f;
 

@@ -2,10 +2,12 @@
 
 #include "platform/ui/Image.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Flames that burn while the component is enabled: a loop of frames that flares up from nothing.
-class FireSpriteSheet : public Image {
+class FireSpriteSheet : public Image
+{
 public:
     /// Set once the fire is lit, after which enabling resumes it. Clear it to have it flare up anew.
     bool _setAtlases = false;

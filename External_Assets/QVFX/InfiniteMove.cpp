@@ -3,10 +3,12 @@
 #include "platform/render/RenderAttributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(InfiniteMove);
 
-namespace {
+namespace
+{
 
 float Scrolled(float offset, float speed, float seconds, Vec2 zone)
 {

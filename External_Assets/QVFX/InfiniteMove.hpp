@@ -2,10 +2,12 @@
 
 #include "External_Assets/QVFX/ShaderEffect.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Scrolls the picture inside its rectangle without end, optionally behind a mask.
-class InfiniteMove : public ShaderEffect {
+class InfiniteMove : public ShaderEffect
+{
 public:
     InfiniteMove() : ShaderEffect("qv/anim/InfiniteMove2") {}
 

@@ -2,7 +2,8 @@
 
 #include "platform/scene/Time.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 void ShaderEffect::OnEnable()
 {

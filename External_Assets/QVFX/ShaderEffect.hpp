@@ -2,10 +2,12 @@
 
 #include "External_Assets/QVFX/core/RendererWrapper.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// A component that, while enabled, draws its node's image with a material of its own and animates that.
-class ShaderEffect : public Component {
+class ShaderEffect : public Component
+{
 protected:
     explicit ShaderEffect(std::string_view shader) : m_shader(shader) {}
 

@@ -2,10 +2,12 @@
 
 #include "External_Assets/QVFX/ShaderEffect.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Turns the picture inside its rectangle. Disabled, it leaves the picture as it stands.
-class ShaderRotation : public ShaderEffect {
+class ShaderRotation : public ShaderEffect
+{
 public:
     ShaderRotation() : ShaderEffect("qv/anim/AdvancedRotationScale") {}
 

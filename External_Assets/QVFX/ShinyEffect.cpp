@@ -2,7 +2,8 @@
 
 #include "platform/scene/Node.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 void ShinyEffect::OnEnable()
 {

@@ -3,13 +3,16 @@
 #include "External_Assets/QVFX/core/SharedMST.hpp"
 #include "platform/render/RenderAttributes.hpp"
 
-namespace glimmerpot {
-namespace {
+namespace glimmerpot
+{
+namespace
+{
 
 const Sprite& SharedGradient(int type)
 {
     const SharedMST& shared = SharedMST::Instance();
-    const std::array gradients{&shared.SHINY_GRADIENT, &shared.SHINY_GRADIENT_1, &shared.SHINY_GRADIENT_2, &shared.SHINY_GRADIENT_3};
+    const std::array gradients{&shared.SHINY_GRADIENT, &shared.SHINY_GRADIENT_1, &shared.SHINY_GRADIENT_2,
+                               &shared.SHINY_GRADIENT_3};
     return *gradients[type >= 0 && type < std::ssize(gradients) ? type : 0];
 }
 
@@ -36,7 +39,8 @@ void ShinyWrapper::SetSettings(MaterialPtr material, const ShinySettings& settin
     m_Material->SetFloat("_Intensity", settings._Intensity);
     m_Material->SetFloat("_OnlyLight", settings._OnlyLight);
     m_Material->SetFloat("_LightBump", settings._LightBump);
-    m_Material->SetSecondTexture(settings._OverrideShinyType ? settings._OverrideShinyType : SharedGradient(settings._ShinyType));
+    m_Material->SetSecondTexture(settings._OverrideShinyType ? settings._OverrideShinyType
+                                                             : SharedGradient(settings._ShinyType));
     SetColorShiny(settings._ColorShiny);
 }
 

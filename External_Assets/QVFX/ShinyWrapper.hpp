@@ -2,12 +2,14 @@
 
 #include "platform/render/Material.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 class Attributes;
 
 /// The look of the light that sweeps over a picture.
-struct ShinySettings {
+struct ShinySettings
+{
     void Read(const Attributes& attributes);
 
     float _LightSize = 0.25f;
@@ -21,7 +23,8 @@ struct ShinySettings {
 };
 
 /// Writes the properties of the light sweep to the material that it was last given.
-class ShinyWrapper {
+class ShinyWrapper
+{
 public:
     void SetSettings(MaterialPtr material, const ShinySettings& settings);
     void Distortion(float distortion) const;

@@ -2,8 +2,10 @@
 
 #include "External_Assets/QVFX/core/SharedMST.hpp"
 
-namespace glimmerpot {
-namespace {
+namespace glimmerpot
+{
+namespace
+{
 
 constexpr float HALF_TURN = 3.1415f;
 
@@ -25,16 +27,19 @@ void DynamicShaderCore::Refresh()
 {
     if (m_dirty.none())
         return;
-    if (const ShaderType type = GetShaderType(); type != ShaderType::Dynamic) {
+    if (const ShaderType type = GetShaderType(); type != ShaderType::Dynamic)
+    {
         m_currentMaterial = SharedMaterial(type);
         return;
     }
 
-    if (const MaterialPtr& wanted = OwnMaterial(); wanted != m_currentMaterial) {
+    if (const MaterialPtr& wanted = OwnMaterial(); wanted != m_currentMaterial)
+    {
         m_currentMaterial = wanted;
         SetDirty();
     }
-    if (m_currentMaterial) {
+    if (m_currentMaterial)
+    {
         WriteSwitches(*m_currentMaterial);
         WriteValues(*m_currentMaterial);
     }
@@ -43,7 +48,8 @@ void DynamicShaderCore::Refresh()
 
 DynamicShaderCore::ShaderType DynamicShaderCore::GetShaderType() const
 {
-    if (m_dynamicShaderVertex || m_grey != 0 || m_brightness != 0 || m_shiny || m_contrast != 1 || m_clip != 1 || m_hue != 0 || m_brightnessM != 0)
+    if (m_dynamicShaderVertex || m_grey != 0 || m_brightness != 0 || m_shiny || m_contrast != 1 || m_clip != 1 ||
+        m_hue != 0 || m_brightnessM != 0)
         return ShaderType::Dynamic;
     return m_color != Color::White() || m_forceColor ? ShaderType::Colorize : ShaderType::Fast;
 }
@@ -52,7 +58,8 @@ const MaterialPtr& DynamicShaderCore::GetFastMaterial() const
 {
     const SharedMST& shared = SharedMST::Instance();
     if (m_mask)
-        return ByBlendMode(shared.MATERIAL_BASIC_MASK_NONE, shared.MATERIAL_BASIC_MASK_NORMAL, shared.MATERIAL_BASIC_MASK_ADD);
+        return ByBlendMode(shared.MATERIAL_BASIC_MASK_NONE, shared.MATERIAL_BASIC_MASK_NORMAL,
+                           shared.MATERIAL_BASIC_MASK_ADD);
     return ByBlendMode(shared.MATERIAL_DEFAULT_NONE, shared.MATERIAL_DEFAULT_NORMAL, shared.MATERIAL_DEFAULT_ADD);
 }
 
@@ -62,7 +69,8 @@ const MaterialPtr& DynamicShaderCore::SharedMaterial(ShaderType type) const
     if (type == ShaderType::Fast || m_mask)
         return GetFastMaterial();
     const SharedMST& shared = SharedMST::Instance();
-    return ByBlendMode(shared.MATERIAL_DEFAULT_COLORIZE_NONE, shared.MATERIAL_DEFAULT_COLORIZE_NORMAL, shared.MATERIAL_DEFAULT_COLORIZE_ADD);
+    return ByBlendMode(shared.MATERIAL_DEFAULT_COLORIZE_NONE, shared.MATERIAL_DEFAULT_COLORIZE_NORMAL,
+                       shared.MATERIAL_DEFAULT_COLORIZE_ADD);
 }
 
 const MaterialPtr& DynamicShaderCore::OwnMaterial()
@@ -71,7 +79,8 @@ const MaterialPtr& DynamicShaderCore::OwnMaterial()
     MaterialPtr& material = simple ? m_materialDynamic : m_materialAdvancedVertex;
     if (material)
         return material;
-    if (const Shader* shader = simple ? SharedMST::Instance().SHADER_DYNAMIC : SharedMST::Instance().SHADER_DYNAMIC_VERTEX)
+    if (const Shader* shader =
+            simple ? SharedMST::Instance().SHADER_DYNAMIC : SharedMST::Instance().SHADER_DYNAMIC_VERTEX)
         material = std::make_shared<Material>(*shader);
     return material;
 }
@@ -80,11 +89,13 @@ void DynamicShaderCore::WriteSwitches(Material& material) const
 {
     if (m_dirty[Shiny])
         material.SetKeyword("SHINY", m_shiny);
-    if (m_dirty[Atlas]) {
+    if (m_dirty[Atlas])
+    {
         material.SetKeyword("ATLAS", m_atlas);
         material.SetVector("_TexcoordAtlas", m_atlasCoords);
     }
-    if (m_dirty[Mask] || m_dirty[BlendMode]) {
+    if (m_dirty[Mask] || m_dirty[BlendMode])
+    {
         material.SetKeyword("MASK", m_mask);
         material.SetKeyword("MASK_ADV", m_mask && m_blendMode == NONE);
         material.SetBlend(ByBlendMode(Blend::None, Blend::Normal, Blend::Add));
@@ -93,7 +104,8 @@ void DynamicShaderCore::WriteSwitches(Material& material) const
 
 void DynamicShaderCore::WriteValues(Material& material) const
 {
-    const auto write = [&](Effect effect, std::string_view keyword, bool active, std::string_view property, float value) {
+    const auto write = [&](Effect effect, std::string_view keyword, bool active, std::string_view property,
+                           float value) {
         if (!m_dirty[effect])
             return;
         material.SetKeyword(keyword, active);
@@ -106,7 +118,8 @@ void DynamicShaderCore::WriteValues(Material& material) const
     write(Contrast, "CONTRAST", m_contrast != 1, "_Contrast", m_contrast);
     write(Clip, "CLIP", m_clip != 1, "_Clip", m_clip);
 
-    if (m_dirty[Tint]) {
+    if (m_dirty[Tint])
+    {
         material.SetKeyword("COLORE", m_color != Color::White());
         material.SetReplacesTint(m_color != Color::White());
         material.SetColor("_Color", m_color);

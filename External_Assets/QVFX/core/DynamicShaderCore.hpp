@@ -4,19 +4,26 @@
 
 #include <bitset>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// The effects of one renderer and the material that they need. Without an effect that is a shared material,
 /// which keeps the renderer in its batch; otherwise one of two of its own. Only those two are ever written to,
 /// and a setter that changes nothing does nothing.
-class DynamicShaderCore {
+class DynamicShaderCore
+{
 public:
     /// Blend modes. Any other number counts as `ADD`.
     static constexpr int NONE = 0;
     static constexpr int NORMAL = 1;
     static constexpr int ADD = 2;
 
-    enum class ShaderType { Dynamic, Fast, Colorize };
+    enum class ShaderType
+    {
+        Dynamic,
+        Fast,
+        Colorize
+    };
 
     DynamicShaderCore();
 
@@ -48,7 +55,21 @@ public:
     const MaterialPtr& GetMaterial() const { return m_currentMaterial; }
 
 private:
-    enum Effect { Shiny, Atlas, Mask, BlendMode, Grey, Hue, Brightness, BrightnessMultiply, Contrast, Clip, Tint, EffectCount };
+    enum Effect
+    {
+        Shiny,
+        Atlas,
+        Mask,
+        BlendMode,
+        Grey,
+        Hue,
+        Brightness,
+        BrightnessMultiply,
+        Contrast,
+        Clip,
+        Tint,
+        EffectCount
+    };
 
     template <class T>
     void Change(T& field, const T& value, Effect effect)

@@ -2,7 +2,8 @@
 
 #include "platform/scene/PerRun.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 MaterialPtr MaterialStorage::Get(const Sprite& texture, bool colorize, bool add)
 {
@@ -13,7 +14,9 @@ MaterialPtr MaterialStorage::Get(const Sprite& texture, bool colorize, bool add)
     if (MaterialPtr material = stored.lock())
         return material;
 
-    MaterialPtr material = Material::Create(colorize ? "qv/fast/ColorizeBasic" : add ? "qv/fast/SpriteAdd" : "qv/fast/SpriteAlpha");
+    MaterialPtr material = Material::Create(colorize ? "qv/fast/ColorizeBasic"
+                                            : add    ? "qv/fast/SpriteAdd"
+                                                     : "qv/fast/SpriteAlpha");
     material->SetMainTexture(texture);
     if (colorize && add)
         material->SetBlend(Blend::Add);

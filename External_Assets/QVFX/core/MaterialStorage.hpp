@@ -4,10 +4,12 @@
 
 #include <tuple>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// The materials that lines and particle systems share: one for each texture and kind, for as long as it is used.
-class MaterialStorage {
+class MaterialStorage
+{
 public:
     static MaterialPtr Get(const Sprite& texture, bool colorize, bool add);
 

@@ -3,7 +3,8 @@
 #include "External_Assets/QVFX/core/TextureHelper.hpp"
 #include "platform/scene/Node.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 RendererWrapper::RendererWrapper(const Node& node) : m_Image(node.GetComponent<Image>()) {}
 

@@ -3,10 +3,12 @@
 #include "platform/render/Material.hpp"
 #include "platform/ui/Image.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// The image of a node, for effects that must also cope without one: then nothing here does anything.
-class RendererWrapper {
+class RendererWrapper
+{
 public:
     RendererWrapper() = default;
     explicit RendererWrapper(const Node& node);

@@ -4,14 +4,19 @@
 #include "platform/core/Resources.hpp"
 #include "platform/scene/PerRun.hpp"
 
-namespace glimmerpot {
-namespace {
+namespace glimmerpot
+{
+namespace
+{
 
 const Shader* FindShader(std::string_view name)
 {
-    try {
+    try
+    {
         return &Shader::Load(name);
-    } catch (const ResourceError& error) {
+    }
+    catch (const ResourceError& error)
+    {
         Log::Error("{}", error.what());
         return nullptr;
     }
@@ -50,14 +55,12 @@ SharedMST::SharedMST()
       MATERIAL_DEFAULT_COLORIZE_NONE(MaterialOf("qv/dynamic/ColorizeAdd", Blend::None)),
       MATERIAL_DEFAULT_COLORIZE_NORMAL(MaterialOf("qv/dynamic/ColorizeAdd", Blend::Normal)),
       MATERIAL_DEFAULT_NONE(MaterialOf("qv/fast/SpriteNone")),
-      MATERIAL_DEFAULT_NORMAL(MaterialOf("qv/fast/SpriteAlpha")),
-      MATERIAL_DEFAULT_ADD(MaterialOf("qv/fast/SpriteAdd")),
+      MATERIAL_DEFAULT_NORMAL(MaterialOf("qv/fast/SpriteAlpha")), MATERIAL_DEFAULT_ADD(MaterialOf("qv/fast/SpriteAdd")),
       MATERIAL_NON_RENDER(MaterialOf("qv/fast/NonRender")),
       MATERIAL_BASIC_MASK_NORMAL(MaterialOf("qv/dynamic/BasicMask", Blend::Normal)),
       MATERIAL_BASIC_MASK_NONE(MaterialOf("qv/dynamic/BasicMask", Blend::None)),
       MATERIAL_BASIC_MASK_ADD(MaterialOf("qv/dynamic/BasicMask", Blend::Add)),
-      MATERIAL_BASIC_TINT(MaterialOf("qv/fast/Tint")),
-      MATERIAL_DEFAULT_SPRITE(MaterialOf(Shader::DEFAULT))
+      MATERIAL_BASIC_TINT(MaterialOf("qv/fast/Tint")), MATERIAL_DEFAULT_SPRITE(MaterialOf(Shader::DEFAULT))
 {
     if (MATERIAL_BASIC_MASK_NONE)
         MATERIAL_BASIC_MASK_NONE->SetKeyword("MASK_ADV", true);

@@ -2,11 +2,13 @@
 
 #include "platform/render/Material.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// The shaders, gradients and materials that all effects share. Nobody writes to these materials.
 /// What cannot be found is logged and its entry left empty.
-class SharedMST {
+class SharedMST
+{
 public:
     static const SharedMST& Instance();
 

@@ -3,7 +3,8 @@
 #include "platform/render/Material.hpp"
 
 /// Where a sprite lies in its texture.
-namespace glimmerpot::TextureHelper {
+namespace glimmerpot::TextureHelper
+{
 
 /// Whether it is only a part of it.
 inline bool IsSubTexture(const Sprite& sprite)

@@ -7,13 +7,15 @@
 
 #include <algorithm>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 Sprite ScreenshotHelper::TakeScreenshot(int widthSize, int blurRadius, int blurIterations)
 {
     const Vec2 screen = Application::ScreenSize();
     const int height = std::max(1, static_cast<int>(screen.y / screen.x * static_cast<float>(widthSize)));
-    return Sprite(Texture::FromPixels(LinearBlur::Blur(SceneRenderer::Capture(widthSize, height), blurRadius, blurIterations)));
+    return Sprite(
+        Texture::FromPixels(LinearBlur::Blur(SceneRenderer::Capture(widthSize, height), blurRadius, blurIterations)));
 }
 
 Sprite ScreenshotHelper::TakeScreenshotFullScreen()

@@ -3,7 +3,8 @@
 #include "platform/render/Sprite.hpp"
 
 /// Pictures of the scene as it stands at the moment of the call, for the backdrops of popups and windows.
-namespace glimmerpot::ScreenshotHelper {
+namespace glimmerpot::ScreenshotHelper
+{
 
 /// Small and blurred: `widthSize` pixels wide, with the screen's aspect.
 Sprite TakeScreenshot(int widthSize, int blurRadius, int blurIterations);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 void ProgressT::SetSettings(int times, float firstDelay, float delay)
 {
@@ -23,7 +24,8 @@ void ProgressT::Reset(bool resetFirstDelay)
 
 float ProgressT::Update(float speed, float deltaTime)
 {
-    if (m_progressCompleted || m_times == 0) {
+    if (m_progressCompleted || m_times == 0)
+    {
         m_progressCompleted = true;
         return GetT();
     }
@@ -31,7 +33,8 @@ float ProgressT::Update(float speed, float deltaTime)
     if (m_cFirstTimeDelay > 0)
         return GetT();
 
-    if (m_t > 1) {
+    if (m_t > 1)
+    {
         m_cDelayTime -= deltaTime;
         if (m_cDelayTime <= 0)
             EndRun();
@@ -59,7 +62,8 @@ void ProgressT::SetFirstTimeProgress(float progress)
 
 void ProgressT::EndRun()
 {
-    if (m_cTimes == 1) {
+    if (m_cTimes == 1)
+    {
         m_progressCompleted = true;
         m_t = 1;
         return;

@@ -2,10 +2,12 @@
 
 #include <functional>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Turns frame times into a progress from 0 to 1: a first delay, then a number of runs with a pause after each.
-class ProgressT {
+class ProgressT
+{
 public:
     /// A number of runs, or of sequences, that never ends.
     static constexpr int ENDLESS = -1;

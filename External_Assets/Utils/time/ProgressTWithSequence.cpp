@@ -1,6 +1,7 @@
 #include "External_Assets/Utils/time/ProgressTWithSequence.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 void ProgressTWithSequence::SetSettings(int times, float delay, float firstDelay, int repeatSequence,
                                         float sequenceDelay)
@@ -23,7 +24,8 @@ float ProgressTWithSequence::Update(float speed, float deltaTime)
     if (!m_animProgress.IsCompleted())
         return m_animProgress.Update(speed, deltaTime);
 
-    if (HasRepeatsLeft()) {
+    if (HasRepeatsLeft())
+    {
         m_cDelayOnAnimationSequence -= deltaTime;
         if (!WaitingForSequenceDalay())
             StartNextSequence();

@@ -2,10 +2,12 @@
 
 #include "External_Assets/Utils/time/ProgressT.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Repeats a whole cycle of a ProgressT (a sequence), with a pause of its own between the cycles.
-class ProgressTWithSequence {
+class ProgressTWithSequence
+{
 public:
     /// `repeatSequence` counts the sequences after the first; it and `times` may be ProgressT::ENDLESS.
     void SetSettings(int times, float delay, float firstDelay, int repeatSequence, float sequenceDelay);

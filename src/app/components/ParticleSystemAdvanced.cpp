@@ -4,7 +4,8 @@
 #include "platform/render/RenderAttributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(ParticleSystemAdvanced);
 
 void ParticleSystemAdvanced::Configure(const Attributes& attributes)

@@ -2,10 +2,12 @@
 
 #include "app/components/ParticleSystemAutoDestroy.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Draws the particle system of its node with a shared material, and may remove the node when that has died out.
-class ParticleSystemAdvanced : public ParticleSystemAutoDestroy {
+class ParticleSystemAdvanced : public ParticleSystemAutoDestroy
+{
 public:
     bool _AutoDestroy = true;
     bool _BlendModeAdd = false;

@@ -3,7 +3,8 @@
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(ParticleSystemAutoDestroy);
 
 void ParticleSystemAutoDestroy::Start()

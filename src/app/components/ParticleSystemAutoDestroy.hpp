@@ -2,10 +2,12 @@
 
 #include "platform/render/ParticleSystem.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Destroys its node once the particle system on it has died out.
-class ParticleSystemAutoDestroy : public Component {
+class ParticleSystemAutoDestroy : public Component
+{
 protected:
     void Start() override;
     void Update() override;

@@ -4,7 +4,8 @@
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 REGISTER_COMPONENT(Particles);
 
 void Particles::Configure(const Attributes& attributes)

@@ -2,10 +2,12 @@
 
 #include "platform/scene/Component.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// Sets the gravity that all particle effects feel.
-class Particles : public Component {
+class Particles : public Component
+{
 public:
     float x = 0;
     float y = -1;
