@@ -30,9 +30,14 @@ AnalyticsParameterList Gather(const UserProfileVo& profile, const char* levelNam
     const int level = profile.PlayerLevel;
     return {
         Integer(levelName, level),
+        {Names::ParameterPlayerLevelProgress, double{LevelWithProgress(level, ProfileHelper::GetLevelProgress())}},
         Integer(Names::ParameterPlayerCredits, profile.SoftCurrency),
         Integer(Names::ParameterPlayerSession, profile.SessionCounter),
+        Integer(Names::ParameterPlayerMinBet, ProfileHelper::GetMinBetByPlayerLevel(level)),
+        Integer(Names::ParameterPlayerMaxBet, ProfileHelper::GetMaxBetByPlayerLevel(level)),
         Integer(Names::ParameterPlayerCurrentBet, GameModel::Instance()._GameStateVo.CurrentSelectedBet),
+        Integer(Names::ParameterTotalSpin, ProfileHelper::GetTotalSpins()),
+        Integer(Names::ParameterPurchaseTier, ProfileHelper::GetCurrentPurchaseTier()),
         Integer(Names::ParameterTimeToFreeCoins, -1),
         Integer(Names::ParameterSessionDuration, sessionSeconds),
         Integer(Names::ParameterAppVersion, SettingsConstants::APP_VERSION()),

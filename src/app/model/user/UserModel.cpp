@@ -80,6 +80,8 @@ void UserModel::RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayer
               databasePlayerData.Version);
     if (databasePlayerData.Version >= UserProfileVo.Version)
         UserProfileVo = std::move(databasePlayerData);
+    ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().Dispatch();
+    ProfileHelper::SIGNAL_SOFTCURRENCY_BALANCE_CHANGED().Dispatch(0, CurrencyDispatcher::DEFAULT, false);
 }
 
 void UserModel::SaveUserProfile(Completion onComplete)

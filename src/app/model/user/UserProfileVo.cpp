@@ -1,6 +1,8 @@
 #include "app/model/user/UserProfileVo.hpp"
 
 #include "External_Assets/Utils/MathHelper.hpp"
+#include "app/components/AnalyticsWrapper.hpp"
+#include "app/model/user/CloudIdentity.hpp"
 #include "platform/storage/Json.hpp"
 
 namespace glimmerpot
@@ -16,8 +18,10 @@ std::string UserProfileVo::GetJson() const
     {
         return Json::Write(*this);
     }
-    catch (const JsonError&)
+    catch (const JsonError& error)
     {
+        AnalyticsWrapper::TrackException("UserProfileVo/GetJson/ error: neslo serializovat profil(" +
+                                         CloudIdentity::DataId() + "): " + error.what());
         return {};
     }
 }
