@@ -1,5 +1,6 @@
 #include "app/model/SoundModel.hpp"
 
+#include "app/model/GameModel.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -47,11 +48,15 @@ const AudioClip& SoundModel::Inicialize(Sound sound)
 void SoundModel::SetIsSoundEnabled(bool isSoundEnabled)
 {
     AudioManager::Instance().SetEffectsMuted(!isSoundEnabled);
+    GameModel::Instance()._GameStateVo.IsSoundEnabled = isSoundEnabled;
+    GameModel::Instance().Save();
 }
 
 void SoundModel::SetIsMusicEnabled(bool isMusicEnabled)
 {
     AudioManager::Instance().SetMusicMuted(!isMusicEnabled);
+    GameModel::Instance()._GameStateVo.IsMusicEnabled = isMusicEnabled;
+    GameModel::Instance().Save();
 }
 
 void SoundModel::Configure(const Attributes& attributes)
@@ -64,6 +69,13 @@ void SoundModel::Configure(const Attributes& attributes)
             attributes.Fail("names the unknown sound \"" + name + "\"");
         Inicialize(*found);
     }
+}
+
+void SoundModel::Start()
+{
+    const NewGameStateVo& state = GameModel::Instance()._GameStateVo;
+    SetIsSoundEnabled(state.IsSoundEnabled);
+    SetIsMusicEnabled(state.IsMusicEnabled);
 }
 
 void PlaySound(Sound sound, float volume)

@@ -34,6 +34,7 @@ public:
 
 private:
     void Configure(const Attributes& attributes) override;
+    void Start() override;
 };
 
 // The everyday calls; see docs/sound.md. In a scene without the registry they do nothing.
