@@ -32,13 +32,6 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Fetches the icon sets of the art bake, unless those of the lock file are there already.
-install_icons() {
-    [ package-lock.json -nt node_modules/.package-lock.json ] || return 0
-    echo "Installing the icon sets"
-    npm ci --ignore-scripts --no-audit --no-fund
-}
-
 # build PRESET [TARGET...]: configures the preset the first time, then brings it up to date.
 build() {
     local preset=$1

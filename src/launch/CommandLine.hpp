@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace CLI
+{
+class App;
+}
+
+namespace glimmerpot
+{
+/// The arguments of one of the game's programs. `--help`, `--version` and `--verbose` come with it.
+class CommandLine
+{
+public:
+    CommandLine(std::string program, const std::string& description);
+    ~CommandLine();
+
+    /// A name without dashes is a positional argument. What `value` holds now is the default.
+    void AddOption(const std::string& name, std::string& value, const std::string& help);
+    void AddOption(const std::string& name, std::uint64_t& value, const std::string& help);
+    void AddFlag(const std::string& name, bool& value, const std::string& help);
+
+    /// Reads the arguments and, unless they were wrong or only asked for help, runs `body`. An exception from it
+    /// becomes a message on standard error. Returns the exit status.
+    int Run(int argc, char** argv, const std::function<void()>& body);
+
+private:
+    std::string m_program;
+    std::unique_ptr<CLI::App> m_parser;
+};
+} // namespace glimmerpot

@@ -1,0 +1,79 @@
+#include "launch/Game.hpp"
+
+#include "launch/OutsideServices.hpp"
+#include "launch/VirtualHost.hpp"
+#include "platform/host/audio/SdlAudioDevice.hpp"
+#include "platform/host/clock/SystemClock.hpp"
+#include "platform/host/render/GlRenderer.hpp"
+#include "platform/host/window/SdlDesktop.hpp"
+#include "platform/host/window/SdlWindow.hpp"
+#include "platform/render/SceneRenderer.hpp"
+#include "platform/scene/Services.hpp"
+#include "platform/scene/Templates.hpp"
+#include "platform/storage/DataDirectory.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr std::string_view WINDOW_FILE = "window.txt";
+
+WindowShape RememberedShape(const WindowShape& fallback)
+{
+    return WindowShape::Parse(Services::Get<DataDirectory>().Read(WINDOW_FILE).value_or("")).value_or(fallback);
+}
+} // namespace
+
+Game::Game(const LaunchOptions& options)
+    : m_isForPlayer(options.mode == LaunchOptions::Mode::Player),
+      m_engine(options.seed, Vec2(options.shape.width, options.shape.height))
+{
+    if (m_isForPlayer)
+        OpenForPlayer(options);
+    else
+        OpenForScript(options);
+    if (m_window)
+        AttachRenderer();
+    if (!options.firstTemplate.empty())
+        Templates::Instantiate(options.firstTemplate, m_engine.GetScene().Root());
+}
+
+Game::~Game() = default;
+
+void Game::Draw()
+{
+    SceneRenderer::DrawFrame();
+    m_window->Present();
+}
+
+void Game::Quit()
+{
+    m_engine.Shutdown();
+    if (m_isForPlayer)
+        Services::Get<DataDirectory>().Write(WINDOW_FILE, m_window->Shape().ToText());
+}
+
+void Game::OpenForPlayer(const LaunchOptions& options)
+{
+    Services::Provide<IClock>(std::make_shared<SystemClock>());
+    ProvideOutsideServices(options.dataDirectory, CurlHttpClient::Pace::RealTime);
+    m_window = std::make_unique<SdlWindow>(SdlWindow::Kind::Visible, RememberedShape(options.shape));
+    Services::Provide<IWindow>(std::make_shared<SdlDesktop>());
+    Services::Provide<IAudioDevice>(SdlAudioDevice::Open());
+}
+
+void Game::OpenForScript(const LaunchOptions& options)
+{
+    ProvideVirtualHost(options.virtualStart);
+    ProvideOutsideServices(options.dataDirectory, CurlHttpClient::Pace::Lockstep);
+    if (options.mode == LaunchOptions::Mode::Offscreen)
+        m_window = std::make_unique<SdlWindow>(SdlWindow::Kind::Offscreen, options.shape);
+}
+
+void Game::AttachRenderer()
+{
+    m_renderer = std::make_unique<GlRenderer>();
+    SceneRenderer::Attach(m_renderer.get());
+    m_engine.SetScreenSize(m_window->DrawableSize());
+}
+} // namespace glimmerpot

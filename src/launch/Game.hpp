@@ -1,0 +1,40 @@
+#pragma once
+
+#include "launch/LaunchOptions.hpp"
+#include "platform/scene/Engine.hpp"
+
+namespace glimmerpot
+{
+class IRenderer;
+class SdlWindow;
+
+/// One run of the game with its host and services, assembled the same way for players, scripts and tests.
+/// Destroying it without `Quit` saves nothing, as if the process had been killed.
+class Game
+{
+public:
+    /// @throws std::runtime_error with a message for the player.
+    explicit Game(const LaunchOptions& options);
+    ~Game();
+
+    Engine& GetEngine() { return m_engine; }
+    /// Null in a headless run.
+    SdlWindow* Window() { return m_window.get(); }
+
+    /// Draws the scene and shows it. Not for a headless run.
+    void Draw();
+    /// The orderly quit: settles what is owed and saves.
+    void Quit();
+
+private:
+    void OpenForPlayer(const LaunchOptions& options);
+    void OpenForScript(const LaunchOptions& options);
+    void AttachRenderer();
+
+    bool m_isForPlayer;
+    // The scene goes first, and the renderer while its context is still there.
+    std::unique_ptr<SdlWindow> m_window;
+    std::unique_ptr<IRenderer> m_renderer;
+    Engine m_engine;
+};
+} // namespace glimmerpot

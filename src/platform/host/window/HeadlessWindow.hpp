@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/IWindow.hpp"
+
+#include <vector>
+
+namespace glimmerpot
+{
+/// The desktop of a run that nobody watches: it notes what it is asked for and touches nothing outside.
+class HeadlessWindow final : public IWindow
+{
+public:
+    void OpenUrl(const std::string& url) override { m_openedUrls.push_back(url); }
+    void SetClipboard(const std::string& text) override { m_clipboard = text; }
+    std::string SystemLanguage() const override { return "English"; }
+
+    const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    const std::string& Clipboard() const { return m_clipboard; }
+
+private:
+    std::vector<std::string> m_openedUrls;
+    std::string m_clipboard;
+};
+} // namespace glimmerpot

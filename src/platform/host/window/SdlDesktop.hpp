@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/IWindow.hpp"
+
+namespace glimmerpot
+{
+/// The player's browser, clipboard and language. It needs an open `SdlWindow`.
+class SdlDesktop final : public IWindow
+{
+public:
+    /// Opens web addresses only: some come from the server, and the desktop would open files and programs too.
+    void OpenUrl(const std::string& url) override;
+    void SetClipboard(const std::string& text) override;
+    std::string SystemLanguage() const override;
+};
+} // namespace glimmerpot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/drive/Vocabulary.hpp"
+
+namespace glimmerpot
+{
+/// Something that a script can claim about the game: "target Spin", "not shown Lock", "profile.Level >= 2".
+class Condition
+{
+public:
+    explicit Condition(const Arguments& arguments);
+
+    /// A malformed condition is a `DriverError`, negated or not.
+    bool Holds(Driver& driver);
+    /// What the last call of `Holds` saw.
+    const std::string& Found() const { return m_found; }
+
+private:
+    bool HoldsUnnegated(Driver& driver);
+    bool Note(bool holds, std::string_view what);
+    bool Compare(const Answer& actual, std::size_t operatorIndex);
+
+    bool m_negated;
+    Arguments m_terms;
+    std::string m_found;
+};
+} // namespace glimmerpot
