@@ -72,8 +72,7 @@ void Game::OpenForScript(const LaunchOptions& options)
 
 void Game::AttachRenderer()
 {
-    m_renderer = std::make_unique<GlRenderer>();
-    SceneRenderer::Attach(m_renderer.get());
+    Services::Provide<IRenderer>(std::make_shared<GlRenderer>());
     m_engine.SetScreenSize(m_window->DrawableSize());
 }
 } // namespace glimmerpot

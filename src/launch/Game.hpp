@@ -5,7 +5,6 @@
 
 namespace glimmerpot
 {
-class IRenderer;
 class SdlWindow;
 
 /// One run of the game with its host and services, assembled the same way for players, scripts and tests.
@@ -32,9 +31,8 @@ private:
     void AttachRenderer();
 
     bool m_isForPlayer;
-    // The scene goes first, and the renderer while its context is still there.
+    /// Outlives the engine, whose renderer needs its context to the end.
     std::unique_ptr<SdlWindow> m_window;
-    std::unique_ptr<IRenderer> m_renderer;
     Engine m_engine;
 };
 } // namespace glimmerpot

@@ -1,6 +1,6 @@
 #include "tools/drive/Condition.hpp"
 
-#include "platform/render/Text.hpp"
+#include "platform/ui/Text.hpp"
 #include "tools/drive/Driver.hpp"
 #include "tools/drive/Pointer.hpp"
 

@@ -3,8 +3,8 @@
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/scene/Templates.hpp"
+#include "platform/ui/Collider.hpp"
+#include "platform/ui/Image.hpp"
 
 #include <algorithm>
 
@@ -16,6 +16,17 @@ namespace
 {
 /// A margin narrower than this many pixels gets no border.
 constexpr float NO_MARGIN = 0.01f;
+
+Node& CreateBorder(Node& parent, const char* name)
+{
+    Node& border = parent.CreateChild(name);
+    border.SetLayer(true);
+    border.AddComponent<Collider>();
+    auto& image = border.AddComponent<Image>();
+    image.SetSprite(Sprite::White());
+    image.SetColor(Color::Black());
+    return border;
+}
 } // namespace
 
 Vec2 CanvasScalerCustom::CanvasScale()
@@ -97,8 +108,7 @@ void CanvasScalerCustom::PlaceBorder(Handle<Node>& border, const char* name, con
     if (!border)
     {
         // Directly after the canvas in the tree, it covers every layer of it, whenever that is added.
-        border = Templates::Instantiate("Common/BlackBorder", *GetNode().Parent());
-        border->SetName(name);
+        border = CreateBorder(*GetNode().Parent(), name);
         border->SetSiblingIndex(GetNode().SiblingIndex() + 1);
     }
     border->SetSize(margin.Size());
