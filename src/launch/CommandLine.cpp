@@ -14,7 +14,8 @@ CommandLine::CommandLine(std::string program, const std::string& description)
     : m_program(std::move(program)), m_parser(std::make_unique<CLI::App>(description, m_program))
 {
     m_parser->set_version_flag("--version", fmt::format("{} {}", m_program, Version()));
-    m_parser->add_flag_callback("--verbose", [] { Log::SetLevel(Log::Level::Debug); }, "Log everything");
+    m_parser->add_flag_callback(
+        "--verbose", [] { Log::SetLevel(Log::Level::Debug); }, "Log everything");
 }
 
 CommandLine::~CommandLine() = default;

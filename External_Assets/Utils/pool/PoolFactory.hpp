@@ -6,11 +6,13 @@
 #include <deque>
 #include <vector>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// A pool of plain objects, which it owns. The object given back last is the next one handed out.
 template <std::derived_from<PoolableItem> T>
-class PoolFactory {
+class PoolFactory
+{
 public:
     PoolFactory(int size, int addSize) : m_sizeAdd(addSize) { Grow(size); }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// A plain object that a PoolFactory can hand out again and again.
-class PoolableItem {
+class PoolableItem
+{
 public:
     virtual ~PoolableItem() = default;
 

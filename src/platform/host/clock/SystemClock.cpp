@@ -16,9 +16,7 @@ double SecondsSinceBoot()
 }
 } // namespace
 
-SystemClock::SystemClock() : m_launch(SecondsSinceBoot())
-{
-}
+SystemClock::SystemClock() : m_launch(SecondsSinceBoot()) {}
 
 double SystemClock::RealSeconds() const
 {

@@ -13,11 +13,12 @@ namespace glimmerpot
 namespace
 {
 constexpr std::pair<std::string_view, std::string_view> LANGUAGES[] = {
-    {"ar", "Arabic"}, {"bg", "Bulgarian"}, {"cs", "Czech"}, {"da", "Danish"}, {"de", "German"}, {"el", "Greek"},
-    {"en", "English"}, {"es", "Spanish"}, {"fi", "Finnish"}, {"fr", "French"}, {"hu", "Hungarian"}, {"it", "Italian"},
-    {"ja", "Japanese"}, {"ko", "Korean"}, {"nb", "Norwegian"}, {"nl", "Dutch"}, {"pl", "Polish"}, {"pt", "Portuguese"},
-    {"ro", "Romanian"}, {"ru", "Russian"}, {"sk", "Slovak"}, {"sl", "Slovenian"}, {"sv", "Swedish"}, {"tr", "Turkish"},
-    {"uk", "Ukrainian"}, {"zh", "Chinese"}};
+    {"ar", "Arabic"},    {"bg", "Bulgarian"}, {"cs", "Czech"},      {"da", "Danish"},   {"de", "German"},
+    {"el", "Greek"},     {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},  {"fr", "French"},
+    {"hu", "Hungarian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},   {"nb", "Norwegian"},
+    {"nl", "Dutch"},     {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"},
+    {"sk", "Slovak"},    {"sl", "Slovenian"}, {"sv", "Swedish"},    {"tr", "Turkish"},  {"uk", "Ukrainian"},
+    {"zh", "Chinese"}};
 } // namespace
 
 void SdlDesktop::OpenUrl(const std::string& url)
