@@ -2,6 +2,7 @@
 
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
+#include "External_Assets/Utils/time/TimerManazerView.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/InternetChecker.hpp"
 #include "app/model/GameModel.hpp"
@@ -10,6 +11,7 @@
 #include "app/model/user/FacebookScript.hpp"
 #include "app/model/user/FirebaseDB.hpp"
 #include "app/model/user/UserModel.hpp"
+#include "app/screens/ScreenHolder.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -22,6 +24,9 @@ REGISTER_COMPONENT(MainContextBootstrap);
 
 namespace
 {
+constexpr const char* INTRO_SCREEN = "LoadGame/LoadGameIntro";
+constexpr const char* LOGIN_SCREEN = "LoadGame/LoadGameLogin";
+constexpr const char* LOADING_SCREEN = "LoadGame/LoadGameLoading";
 
 constexpr float MUSIC_CROSS_FADE_SECONDS = 0.2f;
 constexpr float MUSIC_VOLUME = 0.25f;
@@ -53,6 +58,11 @@ void AddLayerOnce(Handle<Node>& held, Node& canvas, const char* name)
     held->AddComponent<T>();
 }
 
+void ShowStartUpScreen(const char* screenId)
+{
+    ScreenHolder::Instance().RegisterScreen(screenId);
+    ScreenHolder::Instance().ShowScreen(screenId);
+}
 } // namespace
 
 void MainContextBootstrap::Configure(const Attributes& attributes)
@@ -72,7 +82,7 @@ void MainContextBootstrap::InitLoading()
     AddOnce(m_CallBackManager, GetNode());
     AddOnce(InternetChecker, GetNode());
     InitScreenHolder();
-    InitLoadingComplete();
+    ShowStartUpScreen(INTRO_SCREEN);
 }
 
 void MainContextBootstrap::InitAudio()
@@ -89,7 +99,14 @@ void MainContextBootstrap::InitAudio()
         SoundModelGo = Templates::Instantiate("LoadGame/SoundModel", GetNode());
 }
 
-void MainContextBootstrap::InitScreenHolder() {}
+void MainContextBootstrap::InitScreenHolder()
+{
+    if (!PreloaderContainerGo)
+        PreloaderContainerGo = Templates::Instantiate("Prefabs/PreloaderContainer", *CanvasMain);
+    AddLayerOnce<ScreenHolder>(ScreenHolderGo, *CanvasMain, "ScreenHolder");
+    ScreenHolder::Instance().PreloaderContailer = PreloaderContainerGo;
+    PreloaderContainerGo->SetAsLastSibling();
+}
 
 void MainContextBootstrap::InitLoadingComplete()
 {
@@ -111,20 +128,33 @@ void MainContextBootstrap::InitBasicModels()
         FirebaseDB->Init([this] { UserModelGo->TryAutoLogin(); });
 }
 
-void MainContextBootstrap::ShowLoginScreenOnLoading() {}
+void MainContextBootstrap::ShowLoginScreenOnLoading()
+{
+    ScreenHolder::Instance().HideLoading();
+    if (!IsGameStarted())
+        ShowStartUpScreen(LOGIN_SCREEN);
+}
 
-void MainContextBootstrap::LogInComplete() {}
+void MainContextBootstrap::LogInComplete()
+{
+    if (ScreenHolder::Instance().GetScreenById(INTRO_SCREEN))
+        ShowStartUpScreen(LOADING_SCREEN);
+}
 
 void MainContextBootstrap::InitUserProfileComplete()
 {
     TimeManager::Init(UserModelGo->UserProfileVo.TimeManagerState, InternetChecker::ServerTimeUtc());
+    AddOnce(m_TimerManazerView, GetNode());
     if (std::exchange(UserModelGo->_isProfileInitialized, true))
         return;
     InitScripts();
     InitGame();
 }
 
-void MainContextBootstrap::InitScripts() {}
+void MainContextBootstrap::InitScripts()
+{
+    ScreenHolder::Instance().InitScreensAfterLoading();
+}
 
 void MainContextBootstrap::InitGame()
 {
@@ -137,6 +167,10 @@ void MainContextBootstrap::InitGame()
     for (const Handle<Node>& layer : {ObjectPoolGo, EffectHelperGo, PreloaderContainerGo, ScreenHolderGo})
         if (layer)
             layer->SetAsFirstSibling();
+
+    ScreenHolder::Instance().ShowScreen(ScreenHolder::LOBBY_ID);
+    for (const char* screenId : {INTRO_SCREEN, LOGIN_SCREEN, LOADING_SCREEN})
+        ScreenHolder::Instance().DestroyScreenById(screenId);
 }
 
 void MainContextBootstrap::OnApplicationFocus(bool focused)

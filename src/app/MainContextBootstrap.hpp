@@ -13,6 +13,7 @@ class FirebaseDB;
 class GameModel;
 class InternetChecker;
 class ServerModel;
+class TimerManazerView;
 class UserModel;
 
 /// Starts the game. It creates every application-wide service in a fixed order, shows the intro, starts the sign-in
@@ -71,6 +72,7 @@ private:
     Handle<CallBackManager> m_CallBackManager;
     Handle<GameModel> m_GameModel;
     Handle<ServerModel> m_ServerModel;
+    Handle<TimerManazerView> m_TimerManazerView;
     bool m_DispatchActionFocusIn = false;
 };
 } // namespace glimmerpot

@@ -1,6 +1,7 @@
 #include "app/components/InternetChecker.hpp"
 
 #include "app/SettingsConstants.hpp"
+#include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/scene/Time.hpp"
@@ -14,6 +15,7 @@ namespace
 {
 constexpr double MIN_SECONDS_BETWEEN_PROBES = 2;
 constexpr float PROBE_TIMEOUT_SECONDS = 3;
+constexpr int TOLERATED_FAILURES = 3;
 
 struct Connectivity
 {
@@ -103,6 +105,7 @@ void InternetChecker::CheckEnd(bool isOnline, bool dispatchServerTime)
 
 void InternetChecker::NoConnectionHandler()
 {
-    ++disconectedCount;
+    if (++disconectedCount > TOLERATED_FAILURES)
+        ScreenHolder::Instance().ShowScreen("AllwaysOnlinePopup");
 }
 } // namespace glimmerpot

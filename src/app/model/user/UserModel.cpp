@@ -7,6 +7,7 @@
 #include "app/model/StoredRecord.hpp"
 #include "app/model/user/FacebookScript.hpp"
 #include "app/model/user/FirebaseDB.hpp"
+#include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/Time.hpp"
 
@@ -29,7 +30,7 @@ void UserModel::TryAutoLogin()
 {
     const NewGameStateVo& state = GameModel::Instance()._GameStateVo;
     if (!state.IsPrivacyPolicyAccepted)
-        return;
+        return ScreenHolder::Instance().ShowScreen("PrivacyPolicyPopup");
 
     if (state.SessionCounter <= 0)
         LoginAnonymous();
@@ -41,6 +42,7 @@ void UserModel::TryAutoLogin()
 
 void UserModel::LoginAnonymous()
 {
+    ScreenHolder::Instance().ShowLoading();
     Cloud().FirebaseLoginAnonymous([this](bool success) {
         if (success)
             InitUserProfileComplete();
@@ -49,6 +51,7 @@ void UserModel::LoginAnonymous()
 
 void UserModel::LoginWithFacebook()
 {
+    ScreenHolder::Instance().ShowLoading();
     FacebookScript::Instance().CallFBLogin();
 }
 
@@ -58,6 +61,7 @@ void UserModel::InitUserProfileComplete()
     m_lastSavedProfileVersion = 0;
     UserProfileVo.SessionCounter += UserProfileVo.SessionCounter < std::numeric_limits<int>::max();
     UserProfileVo.Save();
+    ScreenHolder::Instance().HideLoading();
     MainContextBootstrap::Instance().InitUserProfileComplete();
 }
 

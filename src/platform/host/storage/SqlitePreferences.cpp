@@ -17,11 +17,6 @@ SqlitePreferences::SqlitePreferences(const std::string& path)
     m_writer = std::jthread([this](const std::stop_token& stop) { RunWriter(stop); });
 }
 
-SqlitePreferences::~SqlitePreferences()
-{
-    FlushDurably();
-}
-
 bool SqlitePreferences::HasKey(std::string_view key) const
 {
     return m_values.contains(key);

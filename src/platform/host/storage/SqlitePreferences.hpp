@@ -18,7 +18,6 @@ class SqlitePreferences final : public IPreferences
 public:
     /// @throws StorageError
     explicit SqlitePreferences(const std::string& path);
-    ~SqlitePreferences() override;
 
     bool HasKey(std::string_view key) const override;
     std::string GetString(std::string_view key) const override;
@@ -48,6 +47,7 @@ private:
     bool m_isWriting = false;
     bool m_lastStoreSucceeded = true;
 
+    /// Finishes a waiting flush before it ends.
     std::jthread m_writer;
 };
 } // namespace glimmerpot

@@ -41,7 +41,7 @@ struct PreferencesTest : testing::Test
 };
 } // namespace
 
-TEST_F(PreferencesTest, ValuesAndDeletionsSurviveARestart)
+TEST_F(PreferencesTest, FlushedValuesAndDeletionsSurviveARestart)
 {
     const std::string awkward("'); DROP TABLE preferences; --\0ž", 33);
     {
@@ -52,6 +52,8 @@ TEST_F(PreferencesTest, ValuesAndDeletionsSurviveARestart)
         preferences.SetString(awkward, awkward);
         preferences.SetString("empty", "");
         preferences.SetInt("number", -7);
+        preferences.Flush();
+        preferences.SetInt("number", 8);
     }
     const SqlitePreferences preferences(file);
     EXPECT_FALSE(preferences.HasKey("cleared"));
@@ -99,7 +101,11 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldContentAndTheChangesWaitForRoom)
 
 TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten)
 {
-    SqlitePreferences(file).SetString("profile", std::string(20'000, 'x'));
+    {
+        SqlitePreferences preferences(file);
+        preferences.SetString("profile", std::string(20'000, 'x'));
+        preferences.Flush();
+    }
     const std::string whole = *directory.Read(file);
     const std::string damaged[] = {"this is no database", whole.substr(0, whole.size() / 2),
                                    whole.substr(0, 4096) + std::string(whole.size() - 4096, '?')};
