@@ -1,0 +1,80 @@
+#include "game/LevelEngine.hpp"
+
+#include "app/definitions/AllDefinitions.hpp"
+#include "app/model/CurrencyDispatcher.hpp"
+#include "app/model/GameModel.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "game/LevelEngineBoss.hpp"
+#include "game/components/BetPlusButtonScript.hpp"
+#include "game/components/ListaBotScript.hpp"
+#include "platform/scene/Time.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Button.hpp"
+
+namespace glimmerpot
+{
+void LevelEngine::Init()
+{
+    _bet = ProfileHelper::GetLastUsedBet(SlotId());
+    if (std::exchange(GameModel::Instance()._GameStateVo.CanAutoSetbetOnStart, false))
+        SazkaAutoPercent(AllDefinitions::BET_PERCENT_ON_START, false);
+
+    ListaBot->BetPlusButton->SIGNAL_CLICK.AddListener(this, [this] { SazkaPlusButtonClick(); });
+    ListaBot->BetMinusButton->SignalClick.AddListener(this, [this] { SazkaMinusButtonClick(); });
+    ListaBot->RiskButton->SignalClick.AddListener(this, [this] { RiskButtonClick(); });
+    ListaBot->RefreshWin(false, 0);
+    RefreshButtons();
+}
+
+Sequence LevelEngine::NewSequence()
+{
+    Sequence sequence(*this);
+    sequence.SetId(TweensId).SetPaused(!IsRunning());
+    return sequence;
+}
+
+bool LevelEngine::IsAtRest() const
+{
+    return !_isSpinning && !_isCountingWin && !_isWin && m_feature == FeaturePhase::None;
+}
+
+void LevelEngine::OnEnable()
+{
+    Tweens::SetPaused(TweensId, false);
+}
+
+void LevelEngine::OnDisable()
+{
+    if (IsCurrent())
+        Tweens::SetPaused(TweensId, true);
+}
+
+void LevelEngine::OnDestroy()
+{
+    if (!IsCurrent())
+        return;
+    Time::SetScale(LevelEngineBoss::Instance()._timeScaleMultiplier);
+    ShowTopBarButtons(true);
+}
+
+void LevelEngine::OnApplicationQuit()
+{
+    const std::int64_t owed = std::exchange(_currentWin, 0) + std::exchange(m_uncountedWin, 0);
+    if (owed > 0 && !ListaBot->IsCollecting())
+        ProfileHelper::AddSoftCurrency(owed, CurrencyDispatcher::DEFAULT);
+}
+
+void LevelEngine::BeginFeature()
+{
+    m_feature = FeaturePhase::Running;
+    ListaBot->WithdrawGamble();
+    RefreshButtons();
+}
+
+void LevelEngine::EndFeature()
+{
+    m_feature = FeaturePhase::Ended;
+    _isWin = _currentWin > 0;
+    PrepareRiskButton();
+}
+} // namespace glimmerpot

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "game/ILevelEngine.hpp"
+#include "game/common/MachineRules.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Singleton.hpp"
+#include "platform/tween/Sequence.hpp"
+
+#include <string_view>
+
+namespace glimmerpot
+{
+/// The side of a machine that faces the player and the rest of the game: the bet, autoplay, game speed, collecting
+/// and the popups between spins. `SlotMachine` adds the reels. `LevelEngine::Find()` is the running machine, or null.
+///
+/// Each topic below is implemented in its own file: this one and those under frame/.
+class LevelEngine : public Component, public ILevelEngine, public Singleton<LevelEngine>
+{
+public:
+    /// Tweens with this id pause while the machine is hidden.
+    static constexpr std::string_view TweensId = "LevelEngineTweensId";
+    static constexpr std::string_view ShakeAnimationId = "Shake2";
+
+    static constexpr int WIN_TYPE_BASIC = 0;
+    static constexpr int WIN_TYPE_MEGA_WIN = 1;
+    static constexpr int WIN_TYPE_BIG_WIN = 2;
+
+    struct Identity
+    {
+        std::string_view slotId;
+        const MachineRules& rules;
+    };
+
+    // Life
+
+    void Init() override;
+    const MachineRules& Rules() const { return m_identity.rules; }
+    std::string_view LevelId() const { return Rules().Info().levelId; }
+    std::string_view SlotId() const { return m_identity.slotId; }
+    /// A timeline that pauses while the machine is hidden and ends with it.
+    Sequence NewSequence();
+
+    bool IsSpinning() const { return _isSpinning; }
+    /// From a feature's trigger until it has paid.
+    bool IsFeatureRunning() const { return m_feature == FeaturePhase::Running; }
+    /// Nothing turns, is being shown or waits to be collected: the next press is a paid spin.
+    bool IsAtRest() const;
+    /// All that this machine has paid out since it was opened.
+    std::int64_t GetTotalPaidOut() const { return m_totalPaidOut; }
+
+    // Bets
+
+    void SelectBet(std::int64_t bet) override;
+    void SetMaxBet() override;
+    void SazkaAutoPercent(float creditPercent, bool onlyIncrease) override;
+    void RefreshButtons() override;
+
+    // Autoplay
+
+    void StartAutoSpin() override;
+    void StopAutoSpin(bool autoStartAfterAction) override;
+    void RefreshTimeScale(bool isFastMode) override;
+    void LevelUpComplete() override;
+    void LevelUpUnlockSlotComplete() override;
+    void RateUsComplete() override;
+    void PiggyClosedComplete() override;
+
+    // Wins
+
+    void BigWinComplete() override;
+    void DoubleUpComplete() override;
+    void ShowWinAnimationComplete(std::int64_t lastWinCredits) override;
+    void PayOut(std::int64_t coins, Vec2 from) override;
+
+protected:
+    explicit LevelEngine(const Identity& identity) : m_identity(identity) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    /// A win that waits in the bar, or is still being counted into it, is credited before the game saves.
+    void OnApplicationQuit() override;
+
+    /// Starts showing the wins. They add to the current win only while `_isCountingWin` is set.
+    virtual void ZobrazVyherneKombinacie() = 0;
+    /// Ends the showing, and with it the spin. It was killed when a collect cut it short.
+    virtual void ZobrazVyherneKombinacieComplete(bool winAnimationSequenceWasKilled) = 0;
+
+    // Features. From `BeginFeature` until the win is collected, the bet, back and menu buttons stay locked.
+
+    /// From here on nothing is collected or gambled, wins gather in the bar, and no level-up is shown.
+    void BeginFeature();
+    /// Makes all that has gathered collectable. `ZobrazVyherneKombinacieComplete` has to follow.
+    void EndFeature();
+
+    // Bets
+
+    virtual bool GetIsButtonsDisabled() const;
+
+    // Autoplay
+
+    /// Stops autoplay so that the completion of a popup or a feature resumes it.
+    void PauseAutoSpin() { StopAutoSpin(_isAutoSpin); }
+    /// Switches a paused autoplay back on without a press; the end of the presentation will press.
+    void ResumeAutoSpin();
+    /// Whether stopping autoplay leaves the spin button showing COLLECT.
+    virtual bool GetStopAutoSpinStateCollectCondition() const { return IsBasicWinWaiting(); }
+
+    // Wins
+
+    void RefreshWinType();
+    /// Adds to the current win and counts the bar up to it.
+    void AddToCurrentWin(std::int64_t coins, float countSeconds);
+    /// Pauses autoplay and opens the big-win or mega-win popup after a while.
+    void AnnounceBigWin();
+    /// Moves a big win, which its popup may have raised, into the bar.
+    virtual void TakeBigWin();
+    /// Offers a waiting win for collecting or gambling.
+    virtual void PrepareRiskButton();
+    virtual void RiskButtonClick();
+    /// The frame's share of a presentation's end: statistics, popups that are due, and the call to collect or gamble.
+    void FinishSpin(bool winAnimationSequenceWasKilled);
+
+    bool _isSpinning = false;
+    /// From the evaluation until its wins have been shown, or until a big win's popup completes.
+    bool _isCountingWin = false;
+    /// A win has not been collected yet.
+    bool _isWin = false;
+    int _winType = WIN_TYPE_BASIC;
+    Sequence _winAnimationSequence;
+    /// What the evaluated spin has won and the bar has not been given yet.
+    std::int64_t m_uncountedWin = 0;
+
+private:
+    enum class FeaturePhase
+    {
+        None,
+        Running,
+        /// It has paid into the bar, and the win has not been collected.
+        Ended
+    };
+
+    /// False for a machine that a newer one has replaced, during the rest of that frame.
+    bool IsCurrent() const { return Find() == this; }
+
+    void SazkaMinusButtonClick();
+    void SazkaPlusButtonClick();
+    static void ShowTopBarButtons(bool shown);
+
+    void StartAutoSpinIfWaiting();
+    void ShowIdleSpinFace();
+
+    /// A win that had no popup of its own waits: an ordinary one or a feature's.
+    bool IsBasicWinWaiting() const;
+    void AfterEverySpinActions(bool isFeatureSpin, bool featuregameEnd, bool winAnimationSequenceWasKilled);
+    void AfterWinSpinActions(std::int64_t lastWinCredits);
+    void CollectWin();
+    bool TryShowLevelUp();
+    bool TryShowPiggyBankFull();
+
+    Identity m_identity;
+    FeaturePhase m_feature = FeaturePhase::None;
+    bool m_awaitsBigWinPopup = false;
+    std::int64_t m_totalPaidOut = 0;
+};
+} // namespace glimmerpot

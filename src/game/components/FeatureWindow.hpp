@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/scene/Component.hpp"
+#include "platform/tween/Sequence.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace glimmerpot
+{
+class BlurredBackdrop;
+class LevelEngine;
+
+/// The windows of a feature: one panel at a time over a blurred picture of the machine. While one is open the bottom
+/// bar is put away and the machine takes no press.
+///
+/// Its node is a child of the machine, and its children are the panels. They pop up with a fanfare, or with
+/// `entrance="slide"` drop in silently from above.
+class FeatureWindow : public Component
+{
+public:
+    /// Opens a panel until `HideAll`. What is inserted into the returned timeline ends with the showing.
+    Sequence& ShowPanel(std::string_view panel);
+    /// Opens a panel, and closes it again before `onClosed` is called.
+    Sequence& ShowPanelFor(std::string_view panel, float seconds, std::function<void()> onClosed);
+    /// The same for a panel whose `TextHelper` "WinCreditText" counts up to a win.
+    Sequence& ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds, std::function<void()> onClosed);
+    void HideAll();
+
+protected:
+    void Configure(const Attributes& attributes) override;
+    void Awake() override;
+    /// Takes the backdrop and puts the bottom bar away.
+    virtual void RenderBackground();
+    LevelEngine& Machine() const;
+
+private:
+    enum class Entrance
+    {
+        Pop,
+        Slide
+    };
+
+    Tween Enter(Node& panel) const;
+
+    Entrance m_entrance = Entrance::Pop;
+    std::vector<Node*> m_panels;
+    BlurredBackdrop* m_backdrop = nullptr;
+    Sequence m_showing;
+};
+} // namespace glimmerpot

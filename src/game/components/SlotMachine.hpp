@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/LevelEngine.hpp"
+#include "game/common/WinPrototypeVo.hpp"
+#include "game/components/MachineSetup.hpp"
+#include "game/components/ReelSet.hpp"
+
+namespace glimmerpot
+{
+class HighlightLine2;
+
+/// The life of a spin, from the press to the last win shown, for every machine (see docs/machines.md).
+/// A machine gives its rules and figures, says how long each win is shown, and overrides the steps of its feature.
+class SlotMachine : public LevelEngine
+{
+public:
+    void Init() override;
+    void SpinButtonClick() override;
+
+    const ReelSet& Reels() const { return _valce; }
+
+protected:
+    /// When a presentation shows its first win.
+    static constexpr float FIRST_WIN_TIME = 0.2f;
+    /// How long the bar takes to count a win in, as a rule.
+    static constexpr float COUNT_TIME = 0.4f;
+
+    SlotMachine(const Identity& identity, MachineSetup setup);
+
+    // The spin
+
+    /// The outcome of a paid spin, drawn before the bet is charged.
+    virtual Prototype DrawOutcome();
+    /// A press while a feature runs and the machine is idle: the place for the next free spin or window.
+    virtual void ContinueFeature() {}
+    /// Spins to an outcome without charge. Null stops on random symbols.
+    void SpinFree(const Prototype& outcome);
+    /// The reels turn, or last turned, without charge.
+    bool IsFreeSpin() const { return m_isFreeSpin; }
+    virtual float GetStopTime(int reel) const { return m_setup.stopTimes[reel]; }
+    /// A reel has settled. Plays its landing sound.
+    virtual void OnReelStopped(int reel);
+    /// All reels have settled. An override that animates first calls this afterwards.
+    virtual void OnSpinComplete();
+
+    // The evaluation
+
+    virtual WinList FindWins() { return Rules().Evaluate(_valce.Screen()); }
+    /// Makes these the wins to be shown and counted, and sums them into the totals.
+    virtual void TakeWins(WinList wins);
+    /// What follows the totals: a big win's celebration, or else the presentation. Features begin here.
+    virtual void ShowResult();
+    /// The presentation, with a waiting win offered for collecting or gambling.
+    void ShowBasicResult();
+
+    // The presentation
+
+    void ZobrazVyherneKombinacie() override;
+    /// From showing this win to showing the next.
+    virtual float GetShowTime(const WinLineVo& win) const = 0;
+    virtual float GetCountTime(const WinLineVo& /*win*/) const { return COUNT_TIME; }
+    /// Puts the wins on the presentation's timeline and returns the time at which the last has been shown.
+    virtual float ScheduleWins(Sequence& presentation);
+    /// Puts what follows the wins on the timeline: the completion, or a window that leads to it.
+    virtual void ScheduleEnd(Sequence& presentation, float time);
+    /// Shows one win, number `lineOrder` of `lineTotal`, in place of the last, and counts it into the bar.
+    virtual void AnimateWinLine(const WinLineVo& win, int lineOrder, int lineTotal);
+    /// Stops every cell's animation and removes the drawn line.
+    void ClearWinlines();
+    void ZobrazVyherneKombinacieComplete(bool winAnimationSequenceWasKilled) override;
+
+    ReelSet _valce;
+    WinList _vyherneKombinacie;
+    /// The outcome of the last paid spin, all through its feature; null if that spin found none.
+    Prototype LastPrototype;
+
+private:
+    void NaplnValce();
+    void InitValce();
+
+    void Spin();
+    void ChargeBet();
+    bool OsefujVyhry(const Prototype& outcome);
+    void TurnReels();
+    void SpinValecSequenceComplete(int reel);
+
+    void SpocitajVyhru();
+    void CelebrateBigWin();
+    void DrawLine(const LineDefinitionVo& line);
+
+    MachineSetup m_setup;
+    StripFiller m_filler;
+    HighlightLine2* HighlightLine = nullptr;
+    Sequence SpinSequence;
+    int m_turningReels = 0;
+    bool m_isFreeSpin = false;
+};
+} // namespace glimmerpot

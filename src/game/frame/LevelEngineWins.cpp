@@ -1,0 +1,187 @@
+#include "game/LevelEngine.hpp"
+
+#include "app/components/AnalyticsWrapper.hpp"
+#include "app/definitions/AllDefinitions.hpp"
+#include "app/model/CurrencyDispatcher.hpp"
+#include "app/model/LevelUpVo.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "game/LevelEngineBoss.hpp"
+#include "game/components/ListaBotScript.hpp"
+#include "game/components/SpinButtonScript.hpp"
+#include "platform/ui/Button.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr float BIG_WIN_POPUP_DELAY = 2.1f;
+constexpr float BIG_WIN_COUNT_TIME = 2;
+constexpr float AUTO_TEST_RESTART_DELAY = 2;
+} // namespace
+
+void LevelEngine::RefreshWinType()
+{
+    LevelEngineBoss::Instance().AddSpinLog(_bet, _totalWin);
+    if (_totalWinMultiplier >= AllDefinitions::MEGA_WIN_MULTIPLIER_MIN)
+        _winType = WIN_TYPE_MEGA_WIN;
+    else if (_totalWinMultiplier >= AllDefinitions::BIG_WIN_MULTIPLIER_MIN)
+        _winType = WIN_TYPE_BIG_WIN;
+    else
+        _winType = WIN_TYPE_BASIC;
+}
+
+void LevelEngine::AddToCurrentWin(std::int64_t coins, float countSeconds)
+{
+    _currentWin += coins;
+    m_uncountedWin = std::max<std::int64_t>(m_uncountedWin - coins, 0);
+    ListaBot->RefreshWin(true, countSeconds);
+}
+
+void LevelEngine::AnnounceBigWin()
+{
+    m_awaitsBigWinPopup = true;
+    PauseAutoSpin();
+    NewSequence().InsertCallback(BIG_WIN_POPUP_DELAY, [this] {
+        ScreenHolder::Instance().ShowScreen(_winType == WIN_TYPE_MEGA_WIN ? "MegaWinPopup" : "BigWinPopup");
+    });
+}
+
+void LevelEngine::TakeBigWin()
+{
+    AddToCurrentWin(_totalWin, BIG_WIN_COUNT_TIME);
+}
+
+void LevelEngine::BigWinComplete()
+{
+    if (!std::exchange(m_awaitsBigWinPopup, false))
+        return;
+
+    TakeBigWin();
+    _isCountingWin = false;
+    PrepareRiskButton();
+    if (_isWin && !IsFeatureRunning())
+        ListaBot->InviteToGamble();
+    ZobrazVyherneKombinacie();
+
+    if (LevelEngineBoss::Instance().IS_AUTO_TEST_MODE)
+        NewSequence().InsertCallback(AUTO_TEST_RESTART_DELAY, [this] { StartAutoSpin(); });
+    else
+        ResumeAutoSpin();
+}
+
+bool LevelEngine::IsBasicWinWaiting() const
+{
+    return _isWin && (m_feature == FeaturePhase::Ended || (m_feature == FeaturePhase::None && _winType == WIN_TYPE_BASIC));
+}
+
+void LevelEngine::PrepareRiskButton()
+{
+    if (!_isWin || IsFeatureRunning())
+        return;
+    if (!_isAutoSpin)
+        ListaBot->SetSpinState(SpinButtonScript::STATE_COLLECT);
+    ListaBot->ShowGamble();
+}
+
+void LevelEngine::RiskButtonClick()
+{
+    StopAutoSpin(false);
+    if (_isCountingWin)
+        return SpinButtonClick();
+    if (!_isWin || IsFeatureRunning())
+        return;
+
+    ListaBot->LockForGamble();
+    ScreenHolder::Instance().ShowScreen("DoubleWinCardsPopup");
+}
+
+void LevelEngine::DoubleUpComplete()
+{
+    ListaBot->RefreshWin(false, 0);
+    if (!_isWin || ListaBot->IsCollecting())
+        return;
+    ListaBot->SpinButton->SetInteractable(true);
+    ListaBot->ShowWinAnimation();
+}
+
+void LevelEngine::FinishSpin(bool winAnimationSequenceWasKilled)
+{
+    m_uncountedWin = 0;
+    const FeaturePhase feature = m_feature;
+    if (feature == FeaturePhase::Ended && !_isWin)
+        m_feature = FeaturePhase::None;
+
+    AfterEverySpinActions(feature != FeaturePhase::None, feature == FeaturePhase::Ended, winAnimationSequenceWasKilled);
+    if (IsBasicWinWaiting())
+        ListaBot->InviteToGamble();
+}
+
+void LevelEngine::AfterEverySpinActions(bool isFeatureSpin, bool featuregameEnd, bool winAnimationSequenceWasKilled)
+{
+    if (!isFeatureSpin || featuregameEnd)
+    {
+        const std::int64_t credited = winAnimationSequenceWasKilled ? _totalWin : 0;
+        AnalyticsWrapper::ReportSpinEnd(ProfileHelper::GetSoftCurrency() - credited, _totalWin, _totalWinMultiplier,
+                                        featuregameEnd);
+    }
+    // After a win it is the collect that shows the popups; a second one on top would end a paused autoplay.
+    if (_currentWin > 0 || _isWin || winAnimationSequenceWasKilled || IsFeatureRunning())
+        return;
+    if (!TryShowLevelUp() && TryShowPiggyBankFull())
+        PauseAutoSpin();
+}
+
+void LevelEngine::PayOut(std::int64_t coins, Vec2)
+{
+    m_totalPaidOut += coins;
+    ProfileHelper::AddSoftCurrency(coins, CurrencyDispatcher::DEFAULT);
+}
+
+void LevelEngine::ShowWinAnimationComplete(std::int64_t lastWinCredits)
+{
+    AfterWinSpinActions(lastWinCredits);
+    CollectWin();
+}
+
+void LevelEngine::AfterWinSpinActions([[maybe_unused]] std::int64_t lastWinCredits)
+{
+    if (!TryShowLevelUp() && TryShowPiggyBankFull())
+        PauseAutoSpin();
+}
+
+void LevelEngine::CollectWin()
+{
+    _isWin = false;
+    ListaBot->SpinButton->SetInteractable(true);
+    if (_winAnimationSequence.IsActive())
+        ZobrazVyherneKombinacieComplete(true);
+    m_feature = FeaturePhase::None;
+
+    RefreshButtons();
+    ShowIdleSpinFace();
+    if (_isAutoSpin)
+        SpinButtonClick();
+}
+
+bool LevelEngine::TryShowLevelUp()
+{
+    LevelUpVo& levelUp = ProfileHelper::LastLevelUpInfo();
+    if (!levelUp.IsLevelUp || _currentWin > 0)
+        return false;
+
+    const bool needsPopup = !levelUp.IsQuietLevelUp || levelUp.IsFirstLevelUpThisSession;
+    if (needsPopup)
+    {
+        PauseAutoSpin();
+        ScreenHolder::Instance().ShowScreen("LevelUpPopup");
+    }
+    levelUp.IsLevelUp = false;
+    return needsPopup;
+}
+
+bool LevelEngine::TryShowPiggyBankFull()
+{
+    return false;
+}
+} // namespace glimmerpot
