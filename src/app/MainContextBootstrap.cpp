@@ -4,6 +4,7 @@
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "External_Assets/Utils/time/TimerManazerView.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
+#include "app/components/BrainScript.hpp"
 #include "app/components/InternetChecker.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/SoundModel.hpp"
@@ -12,6 +13,7 @@
 #include "app/model/user/FirebaseDB.hpp"
 #include "app/model/user/UserModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -153,6 +155,7 @@ void MainContextBootstrap::InitUserProfileComplete()
 
 void MainContextBootstrap::InitScripts()
 {
+    GetNode().AddComponent<BrainScript>();
     ScreenHolder::Instance().InitScreensAfterLoading();
 }
 
@@ -162,6 +165,7 @@ void MainContextBootstrap::InitGame()
     state.SessionCounter += state.SessionCounter < std::numeric_limits<int>::max();
     state.CanAutoSetbetOnStart = true;
     m_GameModel->Save();
+    SlotsFactory::Init();
 
     // Front to back; whatever else the canvas holds stays in front of them all.
     for (const Handle<Node>& layer : {ObjectPoolGo, EffectHelperGo, PreloaderContainerGo, ScreenHolderGo})

@@ -126,13 +126,15 @@ void LevelEngineBoss::FastCreateLog()
 
 void LevelEngineBoss::SimulateSpin(std::int64_t spin)
 {
-    const Prototype outcome = BrainScript::Instance().GetWinPrototypeVoByBet(TestBet, LevelEngine::Instance().LevelId());
+    const Prototype outcome =
+        BrainScript::Instance().GetWinPrototypeVoByBet(TestBet, LevelEngine::Instance().LevelId());
     const float multiplier = outcome ? outcome->BetWinMultiplier : 0;
     const auto win = static_cast<std::int64_t>(multiplier * static_cast<float>(TestBet));
     const std::int64_t before = std::exchange(TestCredit, TestCredit - TestBet + win);
 
     m_logs.push_back(fmt::format("{} {} {} {} {}", spin, before, TestBet, win, TestCredit));
     if (IS_LOG_ENABLED)
-        Log::Info("spin:{} creditsBeforeSpin:{} bet:{} totalWin:{} creditsAfterSpin:{}", spin, before, TestBet, win, TestCredit);
+        Log::Info("spin:{} creditsBeforeSpin:{} bet:{} totalWin:{} creditsAfterSpin:{}", spin, before, TestBet, win,
+                  TestCredit);
 }
 } // namespace glimmerpot

@@ -17,7 +17,8 @@ ShowcasePoints DrawPoints(std::span<const int> levels)
 {
     ShowcasePoints points;
     for (const int level : levels)
-        points.push_back({level, Random::Range(0, static_cast<int>(ProfileHelper::GetExperienceNeedForNextLevel(level)))});
+        points.push_back(
+            {level, Random::Range(0, static_cast<int>(ProfileHelper::GetExperienceNeedForNextLevel(level)))});
     return points;
 }
 
@@ -48,7 +49,8 @@ Prototype BrainScript::GetWinPrototypeVoByBet(std::int64_t bet, std::string_view
 {
     DecideIfLooseBrainActive();
     const bool isLastSpin = ProfileHelper::GetSoftCurrency() - bet < bet;
-    return PredstavenieSlotov(bet, levelId, OutcomeStore().GetPrototypeByBrainType(GetBrainType(), levelId, isLastSpin));
+    return PredstavenieSlotov(bet, levelId,
+                              OutcomeStore().GetPrototypeByBrainType(GetBrainType(), levelId, isLastSpin));
 }
 
 Prototype BrainScript::GetBigWinPrototypeByLevelId(std::string_view levelId)

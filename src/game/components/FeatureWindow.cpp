@@ -64,7 +64,8 @@ Sequence& FeatureWindow::ShowPanelFor(std::string_view panel, float seconds, std
     });
 }
 
-Sequence& FeatureWindow::ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds, std::function<void()> onClosed)
+Sequence& FeatureWindow::ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds,
+                                            std::function<void()> onClosed)
 {
     auto& label = GetNode().Require(panel).Require<TextHelper>("WinCreditText");
     label.SetPrefix("$");

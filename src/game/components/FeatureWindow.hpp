@@ -25,7 +25,8 @@ public:
     /// Opens a panel, and closes it again before `onClosed` is called.
     Sequence& ShowPanelFor(std::string_view panel, float seconds, std::function<void()> onClosed);
     /// The same for a panel whose `TextHelper` "WinCreditText" counts up to a win.
-    Sequence& ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds, std::function<void()> onClosed);
+    Sequence& ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds,
+                                 std::function<void()> onClosed);
     void HideAll();
 
 protected:

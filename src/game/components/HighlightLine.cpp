@@ -17,7 +17,7 @@ void HighlightLine::Configure(const Attributes& attributes)
 void HighlightLine::DrawLines(Color color, int sortingOrder)
 {
     const auto point = [this](std::size_t index) { return Vec2(_path.at(2 * index), _path.at(2 * index + 1)); };
-    for (std::size_t leg = 0; Polyline* stroke : GetNode().GetComponentsInChildren<Polyline>())
+    for (std::size_t leg = 0; Polyline * stroke : GetNode().GetComponentsInChildren<Polyline>())
     {
         stroke->SetPoints({point(leg), point(leg + 1)});
         stroke->SetColor(color);

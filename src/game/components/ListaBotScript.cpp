@@ -3,8 +3,8 @@
 #include "External_Assets/Utils/StringHelper.hpp"
 #include "External_Assets/Utils/TextHelper.hpp"
 #include "External_Assets/Utils/animation/AnimationBasic.hpp"
-#include "app/components/ButtonBinding.hpp"
 #include "External_Assets/Utils/input/SaveMouseDown.hpp"
+#include "app/components/ButtonBinding.hpp"
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/ProfileHelper.hpp"
@@ -66,7 +66,8 @@ void ListaBotScript::Awake()
     BetPlusButton = &bar.Require<BetPlusButtonScript>("BetPlusButton");
     BetMinusButton = &bar.Require<Button>("BetMinus");
     RiskButton = &bar.Require<Button>("Gamble");
-    InfoButton = &BindButton(*this, "Info", "PaytableButtonClick", [] { ScreenHolder::Instance().ShowScreen("PayTablePopup"); });
+    InfoButton =
+        &BindButton(*this, "Info", "PaytableButtonClick", [] { ScreenHolder::Instance().ShowScreen("PayTablePopup"); });
     ConnectSpinButton();
 }
 
@@ -95,7 +96,8 @@ void ListaBotScript::SetMaxBet()
         return LevelEngine->SelectBet(maxBet);
 
     const std::int64_t balance = ProfileHelper::GetSoftCurrency();
-    if (bet != maxBet && balance > 0 && static_cast<float>(bet) / static_cast<float>(balance) <= AllDefinitions::BET_RECOMEDATION)
+    if (bet != maxBet && balance > 0 &&
+        static_cast<float>(bet) / static_cast<float>(balance) <= AllDefinitions::BET_RECOMEDATION)
         BetPlusButton->ShowNewBetUnlocked();
 }
 

@@ -47,7 +47,8 @@ void SlotMachine::InitValce()
     for (int reel = 0; reel < _valce.Count(); ++reel)
     {
         _valce[reel].Init(m_setup.cellTemplate, m_setup.itemHeight, Rules().Info().rows, m_setup.pinsCells, false);
-        _valce[reel].SignalRotationFinished.AddListener(this, [this, reel](ValecScript&) { SpinValecSequenceComplete(reel); });
+        _valce[reel].SignalRotationFinished.AddListener(
+            this, [this, reel](ValecScript&) { SpinValecSequenceComplete(reel); });
     }
 }
 

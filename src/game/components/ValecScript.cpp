@@ -1,8 +1,8 @@
 #include "game/components/ValecScript.hpp"
 
+#include "External_Assets/Utils/input/SaveMouseDown.hpp"
 #include "External_Assets/Utils/pool/ObjectFactoryGO.hpp"
 #include "External_Assets/Utils/pool/PoolableItemGO.hpp"
-#include "External_Assets/Utils/input/SaveMouseDown.hpp"
 #include "app/model/SoundModel.hpp"
 #include "game/LevelEngine.hpp"
 #include "platform/core/Resources.hpp"
@@ -37,7 +37,8 @@ void ValecScript::Awake()
     StaticItemsHolder = &GetNode().CreateChild("StaticItemsHolder");
 }
 
-void ValecScript::Init(const std::string& prefabId, int itemHeight, int valecHeight, bool createStaticItems, bool createDebugButtons)
+void ValecScript::Init(const std::string& prefabId, int itemHeight, int valecHeight, bool createStaticItems,
+                       bool createDebugButtons)
 {
     _prefabId = prefabId;
     _itemHeight = itemHeight;
@@ -118,7 +119,8 @@ void ValecScript::Update()
     if (!_canRotate && !_canFinishRotation)
         return;
 
-    const float step = std::clamp(_speed * Time::Delta() * static_cast<float>(_itemHeight), -LONGEST_STEP, LONGEST_STEP);
+    const float step =
+        std::clamp(_speed * Time::Delta() * static_cast<float>(_itemHeight), -LONGEST_STEP, LONGEST_STEP);
     for (IValecItemScript* item : _valecItems)
     {
         item->Item().SetLocalY(item->Item().LocalPosition().y - step);
@@ -157,8 +159,9 @@ void ValecScript::Settle()
     std::ranges::sort(_valecItems, {}, [](const IValecItemScript* item) { return item->Item().LocalPosition().y; });
 
     Sequence settle(*this);
-    for (int row = -1; IValecItemScript* item : _valecItems)
-        settle.Insert(0, Tweens::LocalMoveY(item->Item(), RowY(row++), SETTLE_TIME).SetEase(Ease::OutBack, SETTLE_OVERSHOOT));
+    for (int row = -1; IValecItemScript * item : _valecItems)
+        settle.Insert(
+            0, Tweens::LocalMoveY(item->Item(), RowY(row++), SETTLE_TIME).SetEase(Ease::OutBack, SETTLE_OVERSHOOT));
     settle.SetId(LevelEngine::TweensId).OnComplete([this] { SignalRotationFinished.Dispatch(*this); });
 
     StopSoundsOn(GetNode());

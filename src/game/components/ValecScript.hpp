@@ -18,7 +18,8 @@ class ValecScript : public Component
 {
 public:
     /// Builds the cells from a template. The strip has to be set first.
-    void Init(const std::string& prefabId, int itemHeight, int valecHeight, bool createStaticItems, bool createDebugButtons);
+    void Init(const std::string& prefabId, int itemHeight, int valecHeight, bool createStaticItems,
+              bool createDebugButtons);
     void Clear();
 
     /// The column to stop on, bottom row first.

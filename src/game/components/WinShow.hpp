@@ -28,7 +28,8 @@ struct WinShowRow
 inline WinShow FindWinShow(std::span<const WinShowRow> rows, const WinLineVo& win, WinShow otherwise = {})
 {
     for (const WinShowRow& row : rows)
-        if (row.symbols.Contains(win._symbolType) && (row.cells == WinShowRow::ANY_COUNT || row.cells == win._items.Count()))
+        if (row.symbols.Contains(win._symbolType) &&
+            (row.cells == WinShowRow::ANY_COUNT || row.cells == win._items.Count()))
             return row.show;
     return otherwise;
 }

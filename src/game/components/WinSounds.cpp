@@ -6,7 +6,14 @@ namespace glimmerpot::WinSounds
 {
 namespace
 {
-constexpr Sound CHIMES[] = {&SoundModel::FennimarWinCink1, &SoundModel::FennimarWinCink2, &SoundModel::FennimarWinCink3, &SoundModel::FennimarWinCink4, &SoundModel::FennimarWinCink5, &SoundModel::FennimarWinCink6, &SoundModel::FennimarWinCink7, &SoundModel::FennimarWinCink8, &SoundModel::FennimarWinCink9, &SoundModel::FennimarWinCink10, &SoundModel::FennimarWinCink11, &SoundModel::FennimarWinCink12, &SoundModel::FennimarWinCink13, &SoundModel::FennimarWinCink14, &SoundModel::FennimarWinCink15, &SoundModel::FennimarWinCink16, &SoundModel::FennimarWinCink17, &SoundModel::FennimarWinCink18, &SoundModel::FennimarWinCink19, &SoundModel::FennimarWinCink20};
+constexpr Sound CHIMES[] = {
+    &SoundModel::FennimarWinCink1,  &SoundModel::FennimarWinCink2,  &SoundModel::FennimarWinCink3,
+    &SoundModel::FennimarWinCink4,  &SoundModel::FennimarWinCink5,  &SoundModel::FennimarWinCink6,
+    &SoundModel::FennimarWinCink7,  &SoundModel::FennimarWinCink8,  &SoundModel::FennimarWinCink9,
+    &SoundModel::FennimarWinCink10, &SoundModel::FennimarWinCink11, &SoundModel::FennimarWinCink12,
+    &SoundModel::FennimarWinCink13, &SoundModel::FennimarWinCink14, &SoundModel::FennimarWinCink15,
+    &SoundModel::FennimarWinCink16, &SoundModel::FennimarWinCink17, &SoundModel::FennimarWinCink18,
+    &SoundModel::FennimarWinCink19, &SoundModel::FennimarWinCink20};
 
 struct Flourish
 {
@@ -24,7 +31,8 @@ constexpr Flourish FLOURISHES[] = {
 
 std::vector<Sound> ScatterLandings()
 {
-    return {&SoundModel::BooksPadlaKnihaLine1, &SoundModel::BooksPadlaKnihaLine2, &SoundModel::BooksPadlaKnihaLine3, &SoundModel::BooksPadlaKnihaLine4, &SoundModel::BooksPadlaKnihaLine5};
+    return {&SoundModel::BooksPadlaKnihaLine1, &SoundModel::BooksPadlaKnihaLine2, &SoundModel::BooksPadlaKnihaLine3,
+            &SoundModel::BooksPadlaKnihaLine4, &SoundModel::BooksPadlaKnihaLine5};
 }
 
 Sound Chime(int lineOrder)

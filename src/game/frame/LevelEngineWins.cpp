@@ -72,7 +72,8 @@ void LevelEngine::BigWinComplete()
 
 bool LevelEngine::IsBasicWinWaiting() const
 {
-    return _isWin && (m_feature == FeaturePhase::Ended || (m_feature == FeaturePhase::None && _winType == WIN_TYPE_BASIC));
+    return _isWin &&
+           (m_feature == FeaturePhase::Ended || (m_feature == FeaturePhase::None && _winType == WIN_TYPE_BASIC));
 }
 
 void LevelEngine::PrepareRiskButton()

@@ -3,6 +3,7 @@
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/definitions/BetsConfigVo.hpp"
 #include "app/model/GameModel.hpp"
+#include "game/LevelEngine.hpp"
 #include "platform/scene/PerRun.hpp"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ std::int64_t ProfileHelper::GetMaxBetByPlayerLevel(int playerLevel, std::string_
     return RowForLevel(playerLevel, slotDefinitionId).MaxBet;
 }
 
-void ProfileHelper::RefreshBetInfo(bool onInit, [[maybe_unused]] std::string_view currencyDispatcher)
+void ProfileHelper::RefreshBetInfo(bool onInit, std::string_view currencyDispatcher)
 {
     BetInfoVo& info = PerRun<BetInfoVo>();
     const std::string slotId = CurrentSlotId();
@@ -94,6 +95,8 @@ void ProfileHelper::RefreshBetInfo(bool onInit, [[maybe_unused]] std::string_vie
     if (onInit || info.BetListAll.empty())
         info.BetListAll = GetBetList(slotId);
     OpenBets(info, slotId);
+    if (LevelEngine* machine = LevelEngine::Find(); machine && currencyDispatcher == CurrencyDispatcher::SHOP_CREDITS)
+        machine->RefreshButtons();
 }
 
 std::int64_t ProfileHelper::GetLastUsedBet(std::string_view)

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace glimmerpot
 {
 /// The table of one machine in the paytable popup.

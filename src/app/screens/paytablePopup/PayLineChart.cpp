@@ -39,7 +39,8 @@ void PayLineChart::Fill(const MachineRules& rules)
     for (int line = 0; line < count; ++line)
     {
         Node& diagram = GetNode().CreateChild("Line " + std::to_string(line + 1));
-        diagram.SetLocalPosition(FieldCenter(Vec2(line % m_columns, rows - 1 - line / m_columns), fields, GetNode().Size() / fields));
+        diagram.SetLocalPosition(
+            FieldCenter(Vec2(line % m_columns, rows - 1 - line / m_columns), fields, GetNode().Size() / fields));
         DrawLine(diagram, rules.Lines()[line], rules.Info().rows);
     }
 }

@@ -13,16 +13,11 @@ constexpr SymbolSet MIDDLE{Symbols::Melon, Symbols::Hrozno};
 constexpr SymbolSet SEVEN{Symbols::Sedma};
 
 constexpr WinShowRow SHOWS[] = {
-    {LOW, 2, {1.0f, &SoundModel::DududuroAnimCeresne2}},
-    {LOW, 3, {1.4f, &SoundModel::DududuroAnimCeresne3}},
-    {LOW, 4, {1.6f, &SoundModel::DududuroAnimCeresne4}},
-    {LOW, 5, {2.4f, &SoundModel::DududuroAnimCeresne5}},
-    {MIDDLE, 3, {1.6f, &SoundModel::DududuroAnimMelon3}},
-    {MIDDLE, 4, {2.2f, &SoundModel::DududuroAnimMelon4}},
-    {MIDDLE, 5, {2.4f, &SoundModel::DududuroAnimMelon5}},
-    {SEVEN, 3, {2.5f, &SoundModel::DududuroAnimSedma3}},
-    {SEVEN, 4, {7.2f, &SoundModel::DududuroAnimSedma4}},
-    {SEVEN, 5, {7.2f, &SoundModel::DududuroAnimSedma5}},
+    {LOW, 2, {1.0f, &SoundModel::DududuroAnimCeresne2}},  {LOW, 3, {1.4f, &SoundModel::DududuroAnimCeresne3}},
+    {LOW, 4, {1.6f, &SoundModel::DududuroAnimCeresne4}},  {LOW, 5, {2.4f, &SoundModel::DududuroAnimCeresne5}},
+    {MIDDLE, 3, {1.6f, &SoundModel::DududuroAnimMelon3}}, {MIDDLE, 4, {2.2f, &SoundModel::DududuroAnimMelon4}},
+    {MIDDLE, 5, {2.4f, &SoundModel::DududuroAnimMelon5}}, {SEVEN, 3, {2.5f, &SoundModel::DududuroAnimSedma3}},
+    {SEVEN, 4, {7.2f, &SoundModel::DududuroAnimSedma4}},  {SEVEN, 5, {7.2f, &SoundModel::DududuroAnimSedma5}},
 };
 } // namespace
 

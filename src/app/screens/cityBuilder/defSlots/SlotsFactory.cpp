@@ -86,7 +86,8 @@ void SlotsFactory::Init()
     auto& definitions = PerRun<Catalogue>().DefinitionsList;
     definitions.clear();
     for (const Place& place : PLACES)
-        definitions.push_back(Define(profile.OrderingType == 0 ? place.inFirstOrder : place.inSecondOrder, place.levelNeed));
+        definitions.push_back(
+            Define(profile.OrderingType == 0 ? place.inFirstOrder : place.inSecondOrder, place.levelNeed));
 }
 
 std::vector<SlotsDefinition*> SlotsFactory::GetDefinitions()
