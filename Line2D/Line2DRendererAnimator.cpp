@@ -3,7 +3,6 @@
 #include "Line2D/Line2DRenderer.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
-#include "platform/scene/Time.hpp"
 
 #include <cmath>
 
@@ -18,12 +17,12 @@ void Line2DRendererAnimator::Configure(const Attributes& attributes)
     attributes.Read("time", _Time);
 }
 
-void Line2DRendererAnimator::Update()
+void Line2DRendererAnimator::Update2()
 {
     auto* line = _AnimationWidtth ? GetNode().GetComponent<Line2DRenderer>() : nullptr;
     if (!line)
         return;
-    m_CurrentT = std::fmod(m_CurrentT + Time::Delta() / _Time, 1.0f);
+    m_CurrentT = std::fmod(m_CurrentT + GetDeltaTime() / _Time, 1.0f);
     line->widthMultiplier = _Width.x + std::sin(m_CurrentT * 3.1415f) * (_Width.y - _Width.x);
 }
 

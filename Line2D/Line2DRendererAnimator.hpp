@@ -1,13 +1,13 @@
 #pragma once
 
+#include "External_Assets/Utils/UpdateInEditor.hpp"
 #include "platform/core/Geometry.hpp"
-#include "platform/scene/Component.hpp"
 
 namespace glimmerpot
 {
 
 /// Pulses the width of the line on its node.
-class Line2DRendererAnimator : public Component
+class Line2DRendererAnimator : public UpdateInEditor
 {
 public:
     bool _AnimationWidtth = false;
@@ -16,7 +16,7 @@ public:
 
 private:
     void Configure(const Attributes& attributes) override;
-    void Update() override;
+    void Update2() override;
 
     float m_CurrentT = 0;
 };

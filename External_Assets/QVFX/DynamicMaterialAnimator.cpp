@@ -89,7 +89,7 @@ void DynamicMaterialAnimator::ConfigureShiny(const Attributes& attributes)
     attributes.Read("shinyOverride", _ShinyOverride);
 }
 
-void DynamicMaterialAnimator::Update()
+void DynamicMaterialAnimator::Update2()
 {
     if (!m_DynamicMaterial)
         return;

@@ -59,7 +59,7 @@ public:
 
 private:
     void Configure(const Attributes& attributes) override;
-    void Update() override;
+    void Update2() override;
 
     void ConfigureBrightness(const Attributes& attributes);
     void ConfigureShiny(const Attributes& attributes);

@@ -15,7 +15,7 @@ public:
 
 private:
     void Configure(const Attributes& attributes) override;
-    void Update() override { Refresh(); }
+    void Update2() override { Refresh(); }
 };
 
 } // namespace glimmerpot

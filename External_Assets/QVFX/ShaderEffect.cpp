@@ -1,7 +1,5 @@
 #include "External_Assets/QVFX/ShaderEffect.hpp"
 
-#include "platform/scene/Time.hpp"
-
 namespace glimmerpot
 {
 
@@ -14,9 +12,9 @@ void ShaderEffect::OnEnable()
     Animate(*m_Material, 0);
 }
 
-void ShaderEffect::Update()
+void ShaderEffect::Update2()
 {
-    Animate(*m_Material, Time::Delta());
+    Animate(*m_Material, GetDeltaTime());
 }
 
 } // namespace glimmerpot

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "External_Assets/QVFX/core/RendererWrapper.hpp"
+#include "External_Assets/Utils/UpdateInEditor.hpp"
 
 namespace glimmerpot
 {
 
 /// A component that, while enabled, draws its node's image with a material of its own and animates that.
-class ShaderEffect : public Component
+class ShaderEffect : public UpdateInEditor
 {
 protected:
     explicit ShaderEffect(std::string_view shader) : m_shader(shader) {}
@@ -18,7 +19,7 @@ protected:
 
 private:
     void OnEnable() override;
-    void Update() override;
+    void Update2() override;
 
     std::string_view m_shader;
     MaterialPtr m_Material;

@@ -2,13 +2,14 @@
 
 #include "External_Assets/QVFX/DynamicMaterial.hpp"
 #include "External_Assets/QVFX/ShinyWrapper.hpp"
+#include "External_Assets/Utils/UpdateInEditor.hpp"
 
 namespace glimmerpot
 {
 
 /// A component that lays a light over the `DynamicMaterial` of its node, and adds that if it is missing.
 /// Disabled, it leaves the material as configured.
-class ShinyEffect : public Component, public ShinySettings
+class ShinyEffect : public UpdateInEditor, public ShinySettings
 {
 public:
     /// Applies the settings. Before the first enabling it does nothing.

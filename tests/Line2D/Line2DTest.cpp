@@ -1,7 +1,8 @@
 #include "Line2D/Line2DRenderer.hpp"
 #include "tests/support/DrawingTest.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 using Line2DTest = SceneFixture;
 
@@ -13,7 +14,8 @@ TEST_F(Line2DTest, SegmentsAreQuadsThatMeetAlongTheTangent)
     EXPECT_TRUE(buffer.Vertices().empty());
 
     points = {{.pos = {0, 0}}, {.pos = {10, 0}}, {.pos = {10, 10}}};
-    for (const bool straight : {false, true}) {
+    for (const bool straight : {false, true})
+    {
         buffer.UpdateVertices(points, false, straight, 2);
         EXPECT_NEAR(glm::distance(points[1].tangent, Vec2(-0.7071f, 0.7071f)), 0, 0.001);
         EXPECT_EQ(points[2].tangent, Vec2(-1, 0));
@@ -33,7 +35,8 @@ TEST_F(DrawingTest, LinesShareAMaterialAndAStaticOneKeepsRepeatingItsTexture)
 {
     const Sprite texture = Blocks(2, {RED, GREEN});
     const auto addLine = [&] {
-        auto& line = Build(R"(<Line2DRenderer points="0 0 200 0" widths="10" tilingU="0.01" isStatic="true"/>)").RequireComponent<Line2DRenderer>();
+        auto& line = Build(R"(<Line2DRenderer points="0 0 200 0" widths="10" tilingU="0.01" isStatic="true"/>)")
+                         .RequireComponent<Line2DRenderer>();
         line._Texture = texture;
         line.Refresh();
         return line.GetMeshRenderer();

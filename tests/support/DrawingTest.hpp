@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.hpp"
+#include "platform/host/window/SdlWindow.hpp"
 #include "platform/render/Pixels.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Engine.hpp"
@@ -9,10 +10,12 @@
 
 #include <optional>
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 /// A bare engine whose scene the test fills from template text.
-class SceneFixture : public testing::Test {
+class SceneFixture : public testing::Test
+{
 protected:
     Node& Build(std::string_view xml);
     void Step(int frames = 1);
@@ -24,18 +27,18 @@ protected:
 };
 
 /// The same with the real renderer, drawing without a display.
-class DrawingTest : public SceneFixture {
+class DrawingTest : public SceneFixture
+{
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    DrawingTest();
+    ~DrawingTest() override;
 
     Pixels Picture();
     /// Whether the scene, drawn now, has that colour at a world position.
     testing::AssertionResult Shows(Vec2 position, Color expected);
 
 private:
-    struct Context;
-    std::shared_ptr<Context> m_context;
+    SdlWindow m_window{SdlWindow::Kind::Offscreen, {960, 540}};
 };
 
 inline constexpr Color RED{1, 0, 0, 1};

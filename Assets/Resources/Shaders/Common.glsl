@@ -1,7 +1,8 @@
 // What every fragment shader starts from. Textures, tint and result are all premultiplied by alpha;
 // an additive graphic has a tint without alpha, so a shader ends by multiplying with the tint.
-in vec2 uv;
+// Keep the tint first, here and in the vertex stage: the fast path of Mesa 22 takes the first input for it.
 in vec4 tint;
+in vec2 uv;
 out vec4 result;
 
 uniform sampler2D _MainTex;
@@ -16,9 +17,11 @@ vec2 Place()
     return vec2(place.x, 1.0 - place.y);
 }
 
+// The level of detail follows the plain coordinates, so that it does not jump where a place wraps around.
 vec4 Picture(vec2 place)
 {
-    return texture(_MainTex, _TexcoordAtlas.xy + vec2(place.x, 1.0 - place.y) * _TexcoordAtlas.zw);
+    vec2 coordinate = _TexcoordAtlas.xy + vec2(place.x, 1.0 - place.y) * _TexcoordAtlas.zw;
+    return textureGrad(_MainTex, coordinate, dFdx(uv), dFdy(uv));
 }
 
 vec4 SecondPicture(vec2 place)

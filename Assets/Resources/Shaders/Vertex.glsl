@@ -5,8 +5,8 @@ layout(location = 2) in vec4 color;
 
 uniform vec2 _WorldToClip;
 
-out vec2 uv;
 out vec4 tint;
+out vec2 uv;
 
 void main()
 {

@@ -20,6 +20,7 @@ struct DrawState
     Rect picture{};                     ///< The sprite's rectangle in the texture, for shaders that need it.
     bool blended = true;
     bool repeated = false; ///< The default shader wraps its lookups around inside `picture`.
+    bool reduced = false;  ///< Drawn so small that it needs the texture's smaller copies to look smooth.
     bool untinted = false; ///< The default shader may leave the vertex colours out.
 
     bool operator==(const DrawState&) const = default;

@@ -13,6 +13,19 @@ namespace
 /// From this share of the view on, what a cheaper way of filling saves is worth a draw call.
 constexpr float LARGE_SHARE = 0.15f;
 
+/// Beyond this many texels to a pixel, plain filtering skips so many that edges turn ragged.
+constexpr float MOST_TEXELS_PER_PIXEL = 2.7f;
+
+/// Whether an atlas page is shrunk beyond that along both sides of the quad.
+bool IsMuchReduced(const Quad& quad, const Texture& texture)
+{
+    const auto reducedTowards = [&](const Vertex& corner) {
+        const Vec2 texels = (corner.uv - quad[0].uv) * Vec2(texture.Width(), texture.Height());
+        return glm::length(texels) > MOST_TEXELS_PER_PIXEL * glm::distance(corner.position, quad[0].position);
+    };
+    return reducedTowards(quad[1]) && reducedTowards(quad[3]) && !texture.File().empty();
+}
+
 float AreaOf(const Rect& rect)
 {
     return rect.Size().x * rect.Size().y;
@@ -101,6 +114,7 @@ Rect Painter::MapAndClip(std::span<const Quad> quads, const Mapping& mapping, co
 DrawState Painter::StateFor(const Sprite& sprite, const Paint& paint, const Rect& bounds) const
 {
     DrawState state{.texture = &sprite.GetTexture(), .repeated = paint.repeated};
+    state.reduced = !paint.repeated && IsMuchReduced(m_visible.front(), *state.texture);
     state.blended = !paint.material || paint.material->GetBlend() != Blend::None;
     if (paint.material && !paint.material->GetShader().IsPlain())
         state.material = paint.material;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/render/Pixels.hpp"
+#include "platform/render/IRenderer.hpp"
 
 namespace glimmerpot
 {
-
-struct Frame;
 
 struct FrameStatistics
 {

@@ -4,7 +4,8 @@
 #include "platform/ui/Image.hpp"
 #include "tests/support/DrawingTest.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 TEST(LinearBlurTest, SpreadsAPixelOverItsWindowAndRepeatsTheEdges)
 {

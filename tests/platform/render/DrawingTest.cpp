@@ -9,8 +9,10 @@
 #include "platform/scene/Services.hpp"
 #include "platform/ui/Image.hpp"
 
-namespace glimmerpot {
-namespace {
+namespace glimmerpot
+{
+namespace
+{
 
 constexpr Color BLACK = Color::Black();
 constexpr Color WHITE = Color::White();
@@ -50,7 +52,8 @@ TEST_F(DrawingTest, BlendsGroupAlphaAndClippingShareOneDrawCall)
 
 TEST_F(DrawingTest, FillsShowTheirShare)
 {
-    struct Case {
+    struct Case
+    {
         std::string attributes;
         Vec2 shown;
         Vec2 hidden;
@@ -63,7 +66,8 @@ TEST_F(DrawingTest, FillsShowTheirShare)
         {R"(fillAmount="0.625" fill="radial")", {-20, -30}, {-30, -20}},
         {R"(fillAmount="0.625" fill="radial" fillReversed="true")", {-30, 20}, {30, -20}},
     };
-    for (const Case& fill : cases) {
+    for (const Case& fill : cases)
+    {
         Node& node = Build(R"(<Image color="#fff" size="100" )" + fill.attributes + "/>");
         EXPECT_TRUE(Shows(fill.shown, WHITE)) << fill.attributes;
         EXPECT_TRUE(Shows(fill.hidden, BLACK)) << fill.attributes;
@@ -75,7 +79,8 @@ TEST_F(DrawingTest, BordersKeepTheirSizeAndTheEndsOfAStripTheirShape)
 {
     const Sprite blocks = Blocks(3, {RED, GREEN, BLUE});
     const auto bordered = [&](Sprite::Border border) {
-        return Sprite(std::make_shared<const Sprite::Region>(Sprite::Region{"", blocks.GetTexture().shared_from_this(), blocks.Uv(), blocks.Size(), border}));
+        return Sprite(std::make_shared<const Sprite::Region>(
+            Sprite::Region{"", blocks.GetTexture().shared_from_this(), blocks.Uv(), blocks.Size(), border}));
     };
     auto& image = Build(R"(<Image size="200 32"/>)").RequireComponent<Image>();
     image.SetSprite(bordered({16, 4, 16, 4}));
@@ -138,7 +143,8 @@ TEST_F(BatchingTest, ANodeWithoutASizeFollowsItsSpritesAndAnUnknownSpriteIsAnErr
 {
     Node& free = Build("<Image/>");
     Node& fixed = Build(R"(<Image size="16"/>)");
-    for (Node* node : {&free, &fixed}) {
+    for (Node* node : {&free, &fixed})
+    {
         node->RequireComponent<Image>().SetSprite(Blocks(1, {RED}));
         node->RequireComponent<Image>().SetSprite(Blocks(2, {RED, RED}));
     }
@@ -150,7 +156,8 @@ TEST_F(BatchingTest, ANodeWithoutASizeFollowsItsSpritesAndAnUnknownSpriteIsAnErr
 TEST_F(ParticleTest, ABurstDiesOutAndTakesItsNodeWithoutDrawingTheGamesNumbers)
 {
     RandomSource untouched = m_engine->GetRandom();
-    const Handle<Node> node = Build(R"(<ParticleSystem burst="12" duration="0.1" loop="false" life="1 2" playbackSpeed="4"><Add.ParticleSystemAutoDestroy/></ParticleSystem>)");
+    const Handle<Node> node = Build(
+        R"(<ParticleSystem burst="12" duration="0.1" loop="false" life="1 2" playbackSpeed="4"><Add.ParticleSystemAutoDestroy/></ParticleSystem>)");
     Step(10);
     ASSERT_TRUE(node);
     EXPECT_EQ(node->RequireComponent<ParticleSystem>().ParticleCount(), 12);
@@ -161,7 +168,9 @@ TEST_F(ParticleTest, ABurstDiesOutAndTakesItsNodeWithoutDrawingTheGamesNumbers)
 
 TEST_F(ParticleTest, AStreamKeepsItsRateAndFallsWithTheWorldsGravity)
 {
-    auto& system = Build(R"(<ParticleSystem rate="20" life="1" gravity="200"><Add.Particles x="1" y="0"/></ParticleSystem>)").RequireComponent<ParticleSystem>();
+    auto& system =
+        Build(R"(<ParticleSystem rate="20" life="1" gravity="200"><Add.Particles x="1" y="0"/></ParticleSystem>)")
+            .RequireComponent<ParticleSystem>();
     Step(150);
     EXPECT_NEAR(system.ParticleCount(), 20, 1);
     const Quad oldest = SceneRenderer::BuildFrame().batches.front().quads.front();

@@ -6,7 +6,8 @@
 #include "platform/render/text/TextLayout.hpp"
 #include "tests/support/DrawingTest.hpp"
 
-namespace glimmerpot {
+namespace glimmerpot
+{
 
 using TextTest = SceneFixture;
 
@@ -31,7 +32,8 @@ TEST_F(TextTest, LinesBreakAtSpacesAndAWordOnlyWhenItMust)
     const auto linesOf = [](std::string_view text) {
         const TextLayout layout(ReadRichText(text, 20, true), {.font = &Font::Load(Font::DEFAULT), .wrapWidth = 62});
         std::string lines;
-        for (const TextLayout::Line& line : layout.Lines()) {
+        for (const TextLayout::Line& line : layout.Lines())
+        {
             for (const TextLayout::Glyph& glyph : line.glyphs)
                 lines += static_cast<char>(glyph.character.code);
             lines += '|';
@@ -51,7 +53,8 @@ TEST_F(TextTest, ShrinksToItsNodeButPrefersItsFullSize)
     amount.SetText("9");
     EXPECT_EQ(amount.ShownSize().x, amount.PreferredWidth());
 
-    const auto& story = Build(R"(<Text text="A rather long story in a small box" wrap="true" size="120 50"/>)").RequireComponent<Text>();
+    const auto& story = Build(R"(<Text text="A rather long story in a small box" wrap="true" size="120 50"/>)")
+                            .RequireComponent<Text>();
     EXPECT_GT(story.PreferredHeight(), 50);
     EXPECT_LE(story.ShownSize().y, 50);
     EXPECT_GT(story.ShownSize().y, 30);
@@ -61,7 +64,8 @@ TEST_F(TextTest, AScaleTweenRasterisesAFewTimesAndOnlyOnItsFirstRun)
 {
     Node& node = Build(R"(<Text text="8" fontSize="40"/>)");
     const auto glyphsDrawnByTween = [&] {
-        for (int frame = 1; frame <= 60; ++frame) {
+        for (int frame = 1; frame <= 60; ++frame)
+        {
             node.SetScale(static_cast<float>(frame) / 30);
             SceneRenderer::BuildFrame();
         }

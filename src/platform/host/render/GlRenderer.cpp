@@ -28,6 +28,17 @@ void DescribeAttribute(GLuint index, GLint floats, std::size_t offset)
     glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
+/// Mipmaps are slow in software, so they are sampled only by the batches that need them.
+GLuint CreateMipmapSampler()
+{
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
 void UploadIndices(std::size_t quads)
 {
     std::vector<GLuint> indices;
@@ -52,20 +63,20 @@ std::string DefinesFor(const DrawState& state)
 class OffscreenTarget
 {
 public:
-    OffscreenTarget(int width, int height)
+    OffscreenTarget(int width, int height, GLenum format)
     {
-        glGenRenderbuffers(1, &m_storage);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_storage);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenTextures(1, &m_storage);
+        glBindTexture(GL_TEXTURE_2D, m_storage);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
         glGenFramebuffers(1, &m_framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_storage);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_storage, 0);
     }
 
     ~OffscreenTarget()
     {
         glDeleteFramebuffers(1, &m_framebuffer);
-        glDeleteRenderbuffers(1, &m_storage);
+        glDeleteTextures(1, &m_storage);
     }
 
     OffscreenTarget(const OffscreenTarget&) = delete;
@@ -78,7 +89,7 @@ private:
 
 } // namespace
 
-GlRenderer::GlRenderer() : m_textureFormat(FastestTextureFormat())
+GlRenderer::GlRenderer() : m_textureFormat(FastestTextureFormat()), m_mipmapSampler(CreateMipmapSampler())
 {
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
@@ -93,6 +104,7 @@ GlRenderer::GlRenderer() : m_textureFormat(FastestTextureFormat())
 
 GlRenderer::~GlRenderer()
 {
+    glDeleteSamplers(1, &m_mipmapSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteVertexArrays(1, &m_vertexArray);
@@ -112,7 +124,7 @@ void GlRenderer::Draw(const Frame& frame)
 Pixels GlRenderer::Capture(const Frame& frame, int width, int height)
 {
     // The device reads the bottom row first, so the view is drawn upside down.
-    const OffscreenTarget target(width, height);
+    const OffscreenTarget target(width, height, m_textureFormat);
     Render({{frame.viewSize.x, -frame.viewSize.y}, frame.batches, frame.covered}, width, height);
 
     Pixels pixels(width, height);
@@ -142,13 +154,7 @@ void GlRenderer::Render(const Frame& frame, int width, int height)
 void GlRenderer::Apply(const DrawState& state, Vec2 viewSize)
 {
     const Sprite second = state.material != nullptr ? state.material->SecondTexture() : Sprite();
-    glActiveTexture(GL_TEXTURE1);
-    if (second)
-        CopyOf(second.GetTexture()).Bind();
-    else
-        glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-    CopyOf(*state.texture).Bind();
+    BindTextures(state, second);
 
     const GlProgram& program = ProgramFor(state);
     program.Use(viewSize);
@@ -156,6 +162,22 @@ void GlRenderer::Apply(const DrawState& state, Vec2 viewSize)
     if (state.material != nullptr)
         program.SetProperties(*state.material);
     (state.blended ? glEnable : glDisable)(GL_BLEND);
+}
+
+void GlRenderer::BindTextures(const DrawState& state, const Sprite& second)
+{
+    glActiveTexture(GL_TEXTURE1);
+    if (second)
+        CopyOf(second.GetTexture()).Bind();
+    else
+        glBindTexture(GL_TEXTURE_2D, 0);
+
+    glActiveTexture(GL_TEXTURE0);
+    GlTexture& first = CopyOf(*state.texture);
+    first.Bind();
+    if (state.reduced)
+        first.EnsureMipmaps();
+    glBindSampler(0, state.reduced ? m_mipmapSampler : 0);
 }
 
 void GlRenderer::Submit(const std::vector<Quad>& quads)

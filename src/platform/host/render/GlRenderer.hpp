@@ -11,6 +11,7 @@ namespace glimmerpot
 
 class GlProgram;
 class GlTexture;
+class Sprite;
 
 /// Draws with OpenGL ES 3. The context must be current for as long as the renderer exists.
 class GlRenderer final : public IRenderer
@@ -29,6 +30,7 @@ public:
 private:
     void Render(const Frame& frame, int width, int height);
     void Apply(const DrawState& state, Vec2 viewSize);
+    void BindTextures(const DrawState& state, const Sprite& second);
     void Submit(const std::vector<Quad>& quads);
     GlProgram& ProgramFor(const DrawState& state);
     GlTexture& CopyOf(Texture& texture);
@@ -37,6 +39,7 @@ private:
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
+    unsigned m_mipmapSampler = 0;
     std::size_t m_indexedQuads = 0;
     std::map<std::string, std::unique_ptr<GlProgram>> m_programs;
     /// A copy's weak pointer keeps its texture's address from being reused.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace glimmerpot
 {
@@ -62,6 +63,15 @@ void GlTexture::Bind()
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, m_format, GL_UNSIGNED_BYTE,
                         pixels.bytes.data());
     }
+}
+
+void GlTexture::EnsureMipmaps()
+{
+    if (std::exchange(m_hasMipmaps, true))
+        return;
+    // In still smaller copies the sprites of an atlas would run into each other.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTexture::Create(const Texture& source)

@@ -22,6 +22,8 @@ public:
 
     /// Binds it to the active unit, after uploading whatever is outstanding.
     void Bind();
+    /// Makes the bound texture's smaller copies, the first time.
+    void EnsureMipmaps();
     bool IsAbandoned() const { return m_source.expired(); }
 
 private:
@@ -31,6 +33,7 @@ private:
     GLenum m_format;
     std::future<Pixels> m_decoded;
     GLuint m_name = 0;
+    bool m_hasMipmaps = false;
 };
 
 } // namespace glimmerpot
