@@ -11,6 +11,14 @@ namespace
 constexpr std::size_t MAX_BATCHES_PASSED = 8;
 constexpr std::size_t MAX_FOOTPRINT_AREAS = 32;
 
+/// A batch for reduced sprites can draw larger ones too, if more slowly. That keeps a heap of particles of
+/// mixed sizes from taking a call each.
+DrawState AsReduced(DrawState state)
+{
+    state.reduced = true;
+    return state;
+}
+
 } // namespace
 
 void BatchList::Add(const DrawState& state, std::span<const Quad> quads, const Rect& bounds)
@@ -34,7 +42,7 @@ std::size_t BatchList::IndexFor(const DrawState& state, const Rect& bounds)
             return index;
         if (std::ranges::any_of(m_footprints[index],
                                 [&](const Rect& area) { return !area.Intersection(bounds).IsEmpty(); }))
-            break;
+            return m_batches[index].state == AsReduced(state) ? index : Open(state);
     }
     return Open(state);
 }

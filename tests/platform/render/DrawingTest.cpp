@@ -120,6 +120,15 @@ TEST_F(BatchingTest, TextsAndSpritesThatAlternateTakeTwoDrawCallsUnlessOrderMatt
     EXPECT_EQ(frame.batches.back().quads.front()[0].color, BLUE);
 }
 
+TEST_F(BatchingTest, ParticlesOfMixedSizesStayTogether)
+{
+    Build(R"(<ParticleSystem sprite="Zozidida/symbol-1" burst="100" width="10 200"/>)");
+    Step();
+    const Frame frame = SceneRenderer::BuildFrame();
+    EXPECT_LE(frame.batches.size(), 2u);
+    EXPECT_TRUE(frame.batches.back().state.reduced);
+}
+
 TEST_F(BatchingTest, WhatCannotBeSeenIsNotDrawn)
 {
     Build(R"(<Node><Image color="#ffffff00" size="10"/><Image color="#fff" pos="500 0" size="10"/></Node>)");
