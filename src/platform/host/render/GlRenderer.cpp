@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <malloc.h>
+
 #include <cstring>
 
 namespace glimmerpot
@@ -20,6 +22,12 @@ GLenum FastestTextureFormat()
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") != nullptr ? GL_BGRA_EXT
                                                                                                          : GL_RGBA;
+}
+
+/// Left alone, the allocator soon serves blocks the size of an atlas page from its heaps and keeps them when freed.
+void ReturnLargeBlocksToTheSystem()
+{
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 void DescribeAttribute(GLuint index, GLint floats, std::size_t offset)
@@ -91,6 +99,7 @@ private:
 
 GlRenderer::GlRenderer() : m_textureFormat(FastestTextureFormat()), m_mipmapSampler(CreateMipmapSampler())
 {
+    ReturnLargeBlocksToTheSystem();
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
