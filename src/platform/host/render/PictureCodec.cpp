@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -19,12 +20,34 @@ void LoadDecoders()
     [[maybe_unused]] static const int LOADED = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+/// Bytes beyond the end read as zero.
+std::size_t BigEndian(std::string_view file, std::size_t offset, std::size_t length)
+{
+    std::size_t value = 0;
+    for (std::size_t i = offset; i < offset + length; ++i)
+        value = value << 8 | (i < file.size() ? static_cast<unsigned char>(file[i]) : 0);
+    return value;
+}
+
+/// The longer side that a PNG's or JPEG's header announces; 0 for anything else.
+std::size_t AnnouncedSide(std::string_view file)
+{
+    if (file.starts_with("\x89PNG") && file.find("IHDR") == 12)
+        return std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4));
+    if (!file.starts_with("\xFF\xD8"))
+        return 0;
+    for (std::size_t segment = 2; BigEndian(file, segment, 1) == 0xFF; segment += 2 + BigEndian(file, segment + 2, 2))
+        if (const std::size_t marker = BigEndian(file, segment + 1, 1); marker >= 0xC0 && marker <= 0xC2)
+            return std::max(BigEndian(file, segment + 5, 2), BigEndian(file, segment + 7, 2));
+    return 0;
+}
+
 Surface Load(std::string_view file)
 {
+    if (const std::size_t side = AnnouncedSide(file); side == 0 || side > PictureCodec::MAX_SIDE)
+        return {nullptr, SDL_FreeSurface};
     LoadDecoders();
-    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
-    const bool known = stream && (IMG_isPNG(stream.get()) != 0 || IMG_isJPG(stream.get()) != 0);
-    return {known ? IMG_Load_RW(stream.get(), 0) : nullptr, SDL_FreeSurface};
+    return {IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface};
 }
 
 /// A surface that uses the pixels in place.
