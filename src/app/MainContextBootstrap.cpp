@@ -1,10 +1,12 @@
 #include "app/MainContextBootstrap.hpp"
 
+#include "External_Assets/Utils/pool/ObjectPoolGO.hpp"
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "External_Assets/Utils/time/TimerManazerView.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/BrainScript.hpp"
+#include "app/components/EffectHelper.hpp"
 #include "app/components/InternetChecker.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/SoundModel.hpp"
@@ -155,7 +157,9 @@ void MainContextBootstrap::InitUserProfileComplete()
 
 void MainContextBootstrap::InitScripts()
 {
+    AddLayerOnce<ObjectPoolGO>(ObjectPoolGo, *CanvasMain, "ObjectPoolGo");
     GetNode().AddComponent<BrainScript>();
+    AddLayerOnce<EffectHelper>(EffectHelperGo, *CanvasMain, "EffectHelper");
     ScreenHolder::Instance().InitScreensAfterLoading();
 }
 

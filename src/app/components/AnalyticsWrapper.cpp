@@ -3,6 +3,7 @@
 #include "app/components/AnalyticsNames.hpp"
 #include "app/components/PlayStatistics.hpp"
 #include "app/components/PlayerParameters.hpp"
+#include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/PerRun.hpp"
 #include "platform/scene/Services.hpp"
@@ -58,7 +59,7 @@ void AnalyticsWrapper::TrackScreenOpen(std::string_view screenId)
 {
     std::string id(screenId);
     if (id == "LevelScreen")
-        id += '/' + PlayerParameters::CurrentSlotId();
+        id += '/' + LevelScreenView::CurrentSlotId();
     FirebaseTrack(AnalyticsEvents::EventScreenOpen, {TextParameter(AnalyticsParameters::ParameterScreenId, id)});
 }
 
@@ -125,7 +126,7 @@ AnalyticsWrapper::Properties AnalyticsWrapper::GetAnyEventProperies()
 void AnalyticsWrapper::ReportSpinStart(std::int64_t currentCoins, std::int64_t bet, bool autoplay)
 {
     PlayStatistics& statistics = State().statistics;
-    statistics.machinesPlayed.insert(PlayerParameters::CurrentSlotId());
+    statistics.machinesPlayed.insert(LevelScreenView::CurrentSlotId());
     if (!statistics.isSeriesOpen)
     {
         statistics.OpenSeries(currentCoins);

@@ -73,9 +73,4 @@ std::int64_t Balance()
     const UserModel* user = UserModel::Find();
     return user ? user->UserProfileVo.SoftCurrency : 0;
 }
-
-std::string CurrentSlotId()
-{
-    return {};
-}
 } // namespace glimmerpot::PlayerParameters

@@ -12,7 +12,4 @@ AnalyticsParameterList Common(const char* levelName, double sessionSeconds);
 float LevelWithProgress(int level, float progress);
 
 std::int64_t Balance();
-
-/// Of the machine on the level screen; empty when there is none.
-std::string CurrentSlotId();
 } // namespace glimmerpot::PlayerParameters

@@ -4,6 +4,8 @@
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/BlurredBackdrop.hpp"
 #include "app/model/ProfileHelper.hpp"
+#include "app/screens/ListaTopScript.hpp"
+#include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/scene/Input.hpp"
 #include "platform/scene/Templates.hpp"
@@ -210,6 +212,8 @@ void ScreenHolder::NavigationBackClicked()
         view->CanClose() ? CloseLastPopup() : view->NavigationBackClicked();
     else if (CurrentScreenId() == LOBBY_ID)
         ShowScreen("ExitGamePopup");
+    else if (CurrentScreenId() == LEVEL_ID && LevelScreenView::RunningMachine())
+        GetListTop().BackButtonClick();
 }
 
 void ScreenHolder::ShowLoading()
@@ -251,6 +255,13 @@ void ScreenHolder::InitScreensAfterLoading()
 {
     RegisterScreen(LOBBY_ID);
     RegisterScreen(LEVEL_ID, true);
+}
+
+ListaTopScript& ScreenHolder::GetListTop()
+{
+    if (!_listaTop)
+        _listaTop = Templates::Instantiate("Prefabs/ListaTop", GetNode()).RequireComponent<ListaTopScript>();
+    return *_listaTop;
 }
 
 ScreenHolder::Item ScreenHolder::GetScreenById(std::string_view screenId) const

@@ -5,6 +5,8 @@
 
 namespace glimmerpot
 {
+class ListaTopScript;
+
 /// The navigator: shows one screen and a stack of popups above it, each by the path of its template, and answers the
 /// back key. Views are made on first use and kept. Whenever the stack is left empty, the next purchase is granted.
 class ScreenHolder : public Component, public Singleton<ScreenHolder>
@@ -34,6 +36,8 @@ public:
     void DestroyScreenById(std::string_view screenId);
     /// Makes the lobby and the level screen ahead of their use.
     void InitScreensAfterLoading();
+    /// The shared top bar, made on first use.
+    ListaTopScript& GetListTop();
 
     /// Empty while there is none.
     std::string_view CurrentScreenId() const;
@@ -91,5 +95,7 @@ private:
     void ClosePopUp(Item item, bool actionCloseAll);
     void ShowFrontView(bool announceEvenIfShown);
     void AdvancePurchasesIfIdle() const;
+
+    Handle<ListaTopScript> _listaTop;
 };
 } // namespace glimmerpot

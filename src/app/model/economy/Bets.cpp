@@ -3,6 +3,7 @@
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/definitions/BetsConfigVo.hpp"
 #include "app/model/GameModel.hpp"
+#include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "game/LevelEngine.hpp"
 #include "platform/scene/PerRun.hpp"
 
@@ -56,11 +57,6 @@ void OpenBets(BetInfoVo& info, std::string_view slotId)
     info.BetListSuperBet = SuperBets(info);
     info.MaxSuperBet = info.BetListSuperBet.empty() ? info.MaxBet : info.BetListSuperBet.back();
 }
-
-std::string CurrentSlotId()
-{
-    return BetsConfigDefinitionVo::DEFAULT_SLOT_ID;
-}
 } // namespace
 
 const BetInfoVo& ProfileHelper::BetInfo()
@@ -89,7 +85,7 @@ std::int64_t ProfileHelper::GetMaxBetByPlayerLevel(int playerLevel, std::string_
 void ProfileHelper::RefreshBetInfo(bool onInit, std::string_view currencyDispatcher)
 {
     BetInfoVo& info = PerRun<BetInfoVo>();
-    const std::string slotId = CurrentSlotId();
+    const std::string slotId = LevelScreenView::CurrentSlotId(BetsConfigDefinitionVo::DEFAULT_SLOT_ID);
     if (onInit)
         info.SlotDefinitionId = slotId;
     if (onInit || info.BetListAll.empty())

@@ -1,0 +1,175 @@
+#include "app/screens/ListaTopScript.hpp"
+
+#include "app/components/AnalyticsWrapper.hpp"
+#include "app/components/ButtonBinding.hpp"
+#include "app/components/EffectHelper.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/model/user/UserProfileVo.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "app/screens/levelScreen/LevelScreenView.hpp"
+#include "app/screens/topBar/BalanceDisplay.hpp"
+#include "app/screens/topBar/PiggyTopListaComponent.hpp"
+#include "app/screens/topBar/QuietLevelUpReward.hpp"
+#include "app/screens/topBar/SpecialOfferButtonScript.hpp"
+#include "game/ILevelEngine.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Node.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace glimmerpot
+{
+REGISTER_COMPONENT(ListaTopScript);
+
+namespace
+{
+// The one-time hints, in the order of the profile's TutorialListaTopStep.
+constexpr int OFFER_HINT_STEP = 0;
+constexpr int PIGGY_HINT_STEP = 1;
+constexpr float OFFER_HINT_SECONDS = 12;
+constexpr float PIGGY_HINT_SECONDS = 20;
+
+constexpr std::string_view PIGGY_FULL_POPUP = "PiggyBankFullPopup";
+constexpr std::string_view PIGGY_EMPTY_POPUP = "PiggyBankEmptyPopup";
+} // namespace
+
+void ListaTopScript::Awake()
+{
+    m_balance = GetNode().Require<BalanceDisplay>("Balance");
+    SpecialOffer = GetNode().Require<SpecialOfferButtonScript>("SpecialOffer");
+    _PiggyTopListaComponent = GetNode().Require<PiggyTopListaComponent>("PigyButton");
+    _TutorialInfo = GetNode().Require("TutorialInfo");
+    BindButtons();
+    ScreenHolder::Instance().SIGNAL_CLOSE_POPUP.AddListener(
+        this, [this](const std::string& id, bool) { CloseLastPopUp(id); });
+}
+
+void ListaTopScript::BindButtons()
+{
+    const auto openShop = [] {
+        StopAutoSpin();
+        ScreenHolder::Instance().ShowScreen("ShopPopup");
+    };
+    MenuButton =
+        BindButton(*this, "MenuButton", "MenuButtonClick", [] { ScreenHolder::Instance().ShowScreen("OptionsPopup"); });
+    BuyCreditsButton = BindButton(*this, "BuyCreditsButton", "BuyCreditsButtonClick", openShop);
+    BindButton(*this, "BuyCredits2Button", "BuyCreditsButtonClick", openShop);
+    BindButton(*this, "SpecialOffer", "SpecialOfferButtonClick", StopAutoSpin);
+    BindButton(*this, "PigyButton", "PigyButtonClick", [this] {
+        StopAutoSpin();
+        ScreenHolder::Instance().ShowScreen(_PiggyTopListaComponent->IsFull() ? PIGGY_FULL_POPUP : PIGGY_EMPTY_POPUP);
+    });
+    BackButton = GetNode().Require<Button>("BackButton");
+    BackButton->SignalClick.AddListener(this, [this] { BackButtonClick(); });
+}
+
+void ListaTopScript::MoveTo(Node& screen)
+{
+    GetNode().SetParent(screen);
+    GetNode().SetAsLastSibling();
+}
+
+void ListaTopScript::SetSkinMenu()
+{
+    SetSkin("shell/top-bar-menu", "shell/well-menu", false);
+}
+
+void ListaTopScript::SetSkinLevel()
+{
+    SetSkin("shell/top-bar-level", "shell/well", true);
+}
+
+void ListaTopScript::SetSkin(std::string_view background, std::string_view well, bool hasBackButton)
+{
+    GetNode().Require<Image>("BG").SetSprite(background);
+    GetNode().Require<Image>("CoinInfoBar").SetSprite(well);
+    GetNode().Require<Image>("LevelUpBar").SetSprite(well);
+    // A machine that was left in the middle of a spin may have locked these two.
+    for (const auto& [button, shown] : {std::pair(BackButton, hasBackButton), std::pair(MenuButton, true)})
+    {
+        button->SetInteractable(true);
+        button->GetNode().SetActive(shown);
+    }
+}
+
+Vec2 ListaTopScript::GetCoinPosition() const
+{
+    return m_balance->CoinPosition();
+}
+
+void ListaTopScript::AddSoftVirutalCurrency(std::int64_t currency)
+{
+    m_balance->AddShare(currency);
+}
+
+std::int64_t ListaTopScript::ShownBalance() const
+{
+    return m_balance->Shown();
+}
+
+void ListaTopScript::AnimateLevelUpReward()
+{
+    GetNode().Require<QuietLevelUpReward>("LevelUpInfo").Show(ProfileHelper::LastLevelUpInfo().LevelUpReward);
+}
+
+void ListaTopScript::AnimationAddCoinsToPigy()
+{
+    _PiggyTopListaComponent->AnimationAddCoinsToPigy();
+}
+
+void ListaTopScript::AnimationPigyFull()
+{
+    _PiggyTopListaComponent->AnimationPigyFull();
+}
+
+void ListaTopScript::CreateNewTimeSpecialOffer()
+{
+    EffectHelper::Instance().ShowParticlesSpecialOfferActivated(SpecialOffer->GetNode().WorldPosition());
+    ShowTutorialInfo(OFFER_HINT_STEP, SpecialOffer->GetNode(), OFFER_HINT_SECONDS);
+}
+
+void ListaTopScript::BackButtonClick()
+{
+    AnalyticsWrapper::TrackSpinEnd("button_back");
+    ReportClick(*this, "BackButtonClick");
+    StopAutoSpin();
+    if (BackButton->IsInteractable())
+        ScreenHolder::Instance().ShowScreen(ScreenHolder::LOBBY_ID);
+    else if (ILevelEngine* machine = LevelScreenView::RunningMachine())
+        machine->SpinButtonClick();
+}
+
+void ListaTopScript::CloseLastPopUp(const std::string& screenId)
+{
+    HideTutorialInfo();
+    if (_PiggyTopListaComponent->IsFull() && (screenId == PIGGY_FULL_POPUP || screenId == PIGGY_EMPTY_POPUP))
+        ShowTutorialInfo(PIGGY_HINT_STEP, _PiggyTopListaComponent->GetNode(), PIGGY_HINT_SECONDS);
+}
+
+void ListaTopScript::ShowTutorialInfo(int step, const Node& target, float duration)
+{
+    UserProfileVo& profile = ProfileHelper::Profile();
+    if (profile.TutorialListaTopStep != step)
+        return;
+    profile.TutorialListaTopStep = step + 1;
+    profile.Save();
+
+    Tweens::Kill(*_TutorialInfo);
+    _TutorialInfo->SetActive(true);
+    _TutorialInfo->SetLocalX(target.LocalPosition().x);
+    Tweens::Delay(*_TutorialInfo, duration, [this] { HideTutorialInfo(); });
+}
+
+void ListaTopScript::HideTutorialInfo()
+{
+    Tweens::Kill(*_TutorialInfo);
+    _TutorialInfo->SetActive(false);
+}
+
+void ListaTopScript::StopAutoSpin()
+{
+    if (ILevelEngine* machine = LevelScreenView::RunningMachine())
+        machine->StopAutoSpin(false);
+}
+} // namespace glimmerpot
