@@ -5,6 +5,7 @@
 #include "platform/host/audio/SdlAudioDevice.hpp"
 #include "platform/host/clock/SystemClock.hpp"
 #include "platform/host/render/GlRenderer.hpp"
+#include "platform/host/render/PictureDecoder.hpp"
 #include "platform/host/window/SdlDesktop.hpp"
 #include "platform/host/window/SdlWindow.hpp"
 #include "platform/render/SceneRenderer.hpp"
@@ -28,6 +29,7 @@ Game::Game(const LaunchOptions& options)
     : m_isForPlayer(options.mode == LaunchOptions::Mode::Player),
       m_engine(options.seed, Vec2(options.shape.width, options.shape.height))
 {
+    Services::Provide<IPictureDecoder>(std::make_shared<PictureDecoder>());
     if (m_isForPlayer)
         OpenForPlayer(options);
     else

@@ -116,6 +116,19 @@ bool Driver::WaitFor(const std::function<bool()>& condition, double seconds)
     return true;
 }
 
+Answer::json_pointer Driver::PointerTo(std::string_view path)
+{
+    std::string steps = "/" + std::string(path);
+    std::ranges::replace(steps, '.', '/');
+    return Answer::json_pointer(steps);
+}
+
+Answer Driver::ReadValue(const std::string& text, const Answer& model)
+{
+    const Answer parsed = Answer::parse(text, nullptr, false);
+    return parsed.is_discarded() || (model.is_string() && !parsed.is_string()) ? Answer(text) : parsed;
+}
+
 Answer Driver::State()
 {
     Answer state = Answer::object();
@@ -133,11 +146,9 @@ Answer Driver::Query(std::string_view path)
     if (field == fields.end())
         throw DriverError(fmt::format("the state has no \"{}\"", name));
 
-    std::string steps(path.substr(name.size()));
-    std::ranges::replace(steps, '.', '/');
-    const Answer::json_pointer pointer(steps);
-    const Answer value = field->read(*this);
-    return value.contains(pointer) ? value.at(pointer) : Answer();
+    const Answer state{{name, field->read(*this)}};
+    const Answer::json_pointer pointer = PointerTo(path);
+    return state.contains(pointer) ? state.at(pointer) : Answer();
 }
 
 void Driver::Reply(const Answer& answer)

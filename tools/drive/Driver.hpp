@@ -50,6 +50,11 @@ public:
     /// Runs until the condition holds; false if it still does not after `seconds`.
     bool WaitFor(const std::function<bool()>& condition, double seconds = DEFAULT_PATIENCE);
 
+    /// "popups.0" as a JSON pointer.
+    static nlohmann::json_pointer<std::string> PointerTo(std::string_view path);
+    /// JSON; or a bare text, where it is no JSON or stands for a value like `model`, which is a text.
+    static Answer ReadValue(const std::string& text, const Answer& model);
+
     Answer State();
     /// A part of the state by its path, such as "profile.Level" or "popups.0"; null when there is none.
     Answer Query(std::string_view path);

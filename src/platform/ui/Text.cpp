@@ -113,6 +113,11 @@ Vec2 Text::ShownSize() const
     return fitted.layout.Size() * fitted.scale;
 }
 
+float Text::ShownFontSize() const
+{
+    return m_fontSize * FitInto(GetNode().Size()).scale;
+}
+
 void Text::Draw(Painter& painter, const Placement& placement)
 {
     if (m_text.empty() || m_fontSize <= 0)

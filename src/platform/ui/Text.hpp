@@ -23,6 +23,7 @@ public:
     float FontSize() const { return m_fontSize; }
     void SetFontSize(float size);
     /// (0, 0) is the rectangle's bottom left, (1, 1) its top right.
+    Vec2 Alignment() const { return m_alignment; }
     void SetAlignment(Vec2 alignment);
     /// Off, tags show as they are written: for what a player has typed.
     void SetTags(bool tags);
@@ -33,6 +34,7 @@ public:
     float PreferredHeight() const;
     /// The size of the text as it shows, wrapped and shrunk.
     Vec2 ShownSize() const;
+    float ShownFontSize() const;
 
     void Draw(Painter& painter, const Placement& placement) override;
 

@@ -1,4 +1,4 @@
-#include "tools/drive/Condition.hpp"
+#include "tools/drive/Expectation.hpp"
 #include "tools/drive/Driver.hpp"
 
 #include <fmt/core.h>
@@ -9,9 +9,9 @@ namespace
 {
 void Require(Driver& driver, const Arguments& arguments, double patience)
 {
-    Condition condition(arguments);
-    if (!driver.WaitFor([&] { return condition.Holds(driver); }, patience))
-        throw DriverError(condition.Found());
+    Expectation expectation(arguments);
+    if (!driver.WaitFor([&] { return expectation.Holds(driver); }, patience))
+        throw DriverError(expectation.Found());
 }
 
 void Expect(Driver& driver, const Arguments& arguments)

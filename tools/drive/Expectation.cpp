@@ -1,4 +1,4 @@
-#include "tools/drive/Condition.hpp"
+#include "tools/drive/Expectation.hpp"
 
 #include "platform/ui/Text.hpp"
 #include "tools/drive/Driver.hpp"
@@ -37,13 +37,6 @@ constexpr std::pair<std::string_view, bool (*)(Operand, Operand)> OPERATORS[] = 
     {"has", Has},
 };
 
-/// JSON; or a bare text, where it is no JSON or is held against a text.
-Answer ReadOperand(const std::string& text, Operand actual)
-{
-    const Answer parsed = Answer::parse(text, nullptr, false);
-    return parsed.is_discarded() || (actual.is_string() && !parsed.is_string()) ? Answer(text) : parsed;
-}
-
 Node* FindShown(const std::string& name)
 {
     const auto nodes = Pointer::FindNodes(name);
@@ -59,17 +52,17 @@ Answer ShownText(const std::string& name)
 }
 } // namespace
 
-Condition::Condition(const Arguments& arguments)
+Expectation::Expectation(const Arguments& arguments)
     : m_negated(arguments.Text(0) == "not"), m_terms(arguments.Rest(m_negated ? 1 : 0))
 {
 }
 
-bool Condition::Holds(Driver& driver)
+bool Expectation::Holds(Driver& driver)
 {
     return HoldsUnnegated(driver) != m_negated;
 }
 
-bool Condition::HoldsUnnegated(Driver& driver)
+bool Expectation::HoldsUnnegated(Driver& driver)
 {
     const std::string subject = m_terms.Text(0);
     if (subject == "target")
@@ -81,18 +74,18 @@ bool Condition::HoldsUnnegated(Driver& driver)
     return Compare(driver.Query(subject), 1);
 }
 
-bool Condition::Note(bool holds, std::string_view what)
+bool Expectation::Note(bool holds, std::string_view what)
 {
     m_found = fmt::format("it is {}{}", holds ? "" : "not ", what);
     return holds;
 }
 
-bool Condition::Compare(const Answer& actual, std::size_t operatorIndex)
+bool Expectation::Compare(const Answer& actual, std::size_t operatorIndex)
 {
     m_found = "it is " + actual.dump(-1, ' ', false, Answer::error_handler_t::replace);
     for (const auto& [symbol, holds] : OPERATORS)
         if (symbol == m_terms.Text(operatorIndex))
-            return holds(actual, ReadOperand(m_terms.Rest(operatorIndex + 1), actual));
+            return holds(actual, Driver::ReadValue(m_terms.Rest(operatorIndex + 1), actual));
     throw DriverError("the comparison is none of == != < <= > >= has");
 }
 } // namespace glimmerpot

@@ -5,10 +5,10 @@
 namespace glimmerpot
 {
 /// Something that a script can claim about the game: "target Spin", "not shown Lock", "profile.Level >= 2".
-class Condition
+class Expectation
 {
 public:
-    explicit Condition(const Arguments& arguments);
+    explicit Expectation(const Arguments& arguments);
 
     /// A malformed condition is a `DriverError`, negated or not.
     bool Holds(Driver& driver);
