@@ -124,7 +124,8 @@ void TransformAnimator::Rotate()
 {
     if (!_LimitRotation)
         return Spin(_rotationDuration * glm::sign(roationAxis));
-    const float t = Advance(m_rotationIterator, _rotationDuration, _TimeRotationCustom ? &_CustomRotationTime : nullptr);
+    const float t =
+        Advance(m_rotationIterator, _rotationDuration, _TimeRotationCustom ? &_CustomRotationTime : nullptr);
     const float angle = _AngleZShift + std::lerp(_AngleZLimitation.x, _AngleZLimitation.y, t);
     Target().SetRotation(angle - WorldRotation(*Target().Parent()));
 }

@@ -14,7 +14,7 @@ Vec2 GridPoint(int index)
 }
 
 /// From `VertStretchLeft` on.
-constexpr Rect STRETCHES[] = {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{0.5f, 0}, {0.5f, 1}}, {{0, 1}, {1, 1}},
+constexpr Rect STRETCHES[] = {{{0, 0}, {0, 1}},       {{1, 0}, {1, 1}}, {{0.5f, 0}, {0.5f, 1}}, {{0, 1}, {1, 1}},
                               {{0, 0.5f}, {1, 0.5f}}, {{0, 0}, {1, 0}}, {{0, 0}, {1, 1}}};
 } // namespace
 

@@ -24,8 +24,12 @@ bool TimingWrapper::ReadType(const Attributes& attributes, std::string_view name
 {
     using enum ANIMATION_TYPE;
     return attributes.Read(name, type,
-                           {{"sin", SIN}, {"half-sin", HALF_SIN}, {"quarter-sin", QUATER_SIN}, {"cos", COS},
-                            {"digital", DIGITAL}, {"linear", LINEAR}});
+                           {{"sin", SIN},
+                            {"half-sin", HALF_SIN},
+                            {"quarter-sin", QUATER_SIN},
+                            {"cos", COS},
+                            {"digital", DIGITAL},
+                            {"linear", LINEAR}});
 }
 
 void TimingWrapper::Configure(const Attributes& attributes, const std::string& prefix)

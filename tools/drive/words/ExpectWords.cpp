@@ -1,5 +1,5 @@
-#include "tools/drive/Expectation.hpp"
 #include "tools/drive/Driver.hpp"
+#include "tools/drive/Expectation.hpp"
 
 #include <fmt/core.h>
 
