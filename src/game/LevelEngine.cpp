@@ -38,6 +38,11 @@ bool LevelEngine::IsAtRest() const
     return !_isSpinning && !_isCountingWin && !_isWin && m_feature == FeaturePhase::None;
 }
 
+bool LevelEngine::AwaitsPress() const
+{
+    return !_isSpinning && !_isCountingWin && (_isWin || IsFeatureRunning()) && ListaBot->CanPressSpin();
+}
+
 void LevelEngine::OnEnable()
 {
     Tweens::SetPaused(TweensId, false);
