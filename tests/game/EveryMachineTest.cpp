@@ -1,0 +1,53 @@
+#include "game/common/Coins.hpp"
+#include "game/common/Multipliers.hpp"
+#include "platform/scene/Templates.hpp"
+#include "tests/support/MachineTest.hpp"
+
+#include <fmt/core.h>
+
+namespace glimmerpot
+{
+namespace
+{
+class EveryMachineTest : public MachineTest, public testing::WithParamInterface<MachineInfo>
+{
+protected:
+    void SetUp() override
+    {
+        if (!Templates::Exists(GetParam().levelId))
+            GTEST_SKIP() << "no level template";
+        Open(GetParam().Name());
+    }
+
+    static WinList WinsOf(const Answer& spin)
+    {
+        const MachineRules& rules = Machine().Rules();
+        return rules.Evaluate(rules.MakeGrid(spin["symbols"].get<std::vector<int>>()));
+    }
+};
+
+TEST_P(EveryMachineTest, EveryAllowedMultiplierShowsAScreenThatPaysIt)
+{
+    for (const float multiplier : WantedMultipliers(GetParam().id))
+    {
+        SCOPED_TRACE(multiplier);
+        const Answer spin = Play(fmt::format("{}", multiplier));
+        if (spin["feature"])
+            continue;
+        EXPECT_TRUE(MultipliersMatch(TotalMultiplier(WinsOf(spin)), multiplier)) << spin;
+        EXPECT_EQ(spin["win"], TotalWin(WinsOf(spin), Bet()));
+        EXPECT_EQ(spin["other"], 0);
+    }
+}
+
+TEST_P(EveryMachineTest, ThePaytableOpensAndAForcedFeaturePaysAndUnlocks)
+{
+    Drive("tap Info\n until PayTablePopup\n wait 0.5\n tap PayTablePopup/Close");
+    EXPECT_GT(Play("feature")["win"], 0);
+    EXPECT_FALSE(AreButtonsLocked());
+    Drive("play 10\n expect errors == []");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryMachineTest, testing::ValuesIn(MACHINES), [](const auto& each) { return std::string(each.param.Name()); });
+} // namespace
+} // namespace glimmerpot

@@ -1,0 +1,36 @@
+#include "tests/support/MachineTest.hpp"
+
+#include "app/model/BetInfoVo.hpp"
+#include "app/screens/listaTop/ListaTopScript.hpp"
+#include "game/components/ListaBotScript.hpp"
+#include "platform/ui/Button.hpp"
+#include "tools/drive/Pointer.hpp"
+
+#include <fmt/core.h>
+
+namespace glimmerpot
+{
+void MachineTest::Open(std::string_view machine)
+{
+    Drive(fmt::format("lobby\n set PlayerLevel 50\n set SoftCurrency 100000000000\n open {}", machine));
+    Machine().SelectBet(ProfileHelper::BetInfo().MinBet);
+}
+
+void MachineTest::SpinTo(std::string_view outcome)
+{
+    Drive(fmt::format("force {}\n tap Spin\n await machine.spinning == false", outcome));
+}
+
+Answer MachineTest::Play(std::string_view outcome)
+{
+    Drive(fmt::format("force {}\n play 1", outcome));
+    return Answer::parse(m_answers.back());
+}
+
+bool MachineTest::AreButtonsLocked()
+{
+    const ListaTopScript& topBar = ListaTopScript::Instance();
+    return !topBar.BackButton->IsInteractable() && !topBar.MenuButton->IsInteractable() &&
+           !Machine().ListaBot->BetMinusButton->IsInteractable() && !Pointer::FindTarget("BetPlus");
+}
+} // namespace glimmerpot
