@@ -1,7 +1,7 @@
 #include "tests/support/MachineTest.hpp"
 
 #include "app/model/BetInfoVo.hpp"
-#include "app/screens/listaTop/ListaTopScript.hpp"
+#include "app/screens/ListaTopScript.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "platform/ui/Button.hpp"
 #include "tools/drive/Pointer.hpp"

@@ -4,6 +4,7 @@
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/ProfileHelper.hpp"
+#include "app/screens/ListaTopScript.hpp"
 #include "game/components/BetPlusButtonScript.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "game/frame/BetSteps.hpp"
@@ -80,5 +81,12 @@ void LevelEngine::RefreshButtons()
     ShowTopBarButtons(isFree);
 }
 
-void LevelEngine::ShowTopBarButtons(bool) {}
+void LevelEngine::ShowTopBarButtons(bool shown)
+{
+    if (ListaTopScript* topBar = ListaTopScript::Find())
+    {
+        Offer(*topBar->BackButton, shown);
+        Offer(*topBar->MenuButton, shown);
+    }
+}
 } // namespace glimmerpot

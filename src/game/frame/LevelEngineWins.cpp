@@ -1,10 +1,11 @@
 #include "game/LevelEngine.hpp"
 
 #include "app/components/AnalyticsWrapper.hpp"
+#include "app/components/EffectHelper.hpp"
 #include "app/definitions/AllDefinitions.hpp"
-#include "app/model/CurrencyDispatcher.hpp"
 #include "app/model/LevelUpVo.hpp"
 #include "app/model/ProfileHelper.hpp"
+#include "app/screens/ListaTopScript.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "game/components/ListaBotScript.hpp"
@@ -133,10 +134,10 @@ void LevelEngine::AfterEverySpinActions(bool isFeatureSpin, bool featuregameEnd,
         PauseAutoSpin();
 }
 
-void LevelEngine::PayOut(std::int64_t coins, Vec2)
+void LevelEngine::PayOut(std::int64_t coins, Vec2 from)
 {
     m_totalPaidOut += coins;
-    ProfileHelper::AddSoftCurrency(coins, CurrencyDispatcher::DEFAULT);
+    EffectHelper::Instance().FlyToTopBar(coins, from);
 }
 
 void LevelEngine::ShowWinAnimationComplete(std::int64_t lastWinCredits)
@@ -177,6 +178,8 @@ bool LevelEngine::TryShowLevelUp()
         PauseAutoSpin();
         ScreenHolder::Instance().ShowScreen("LevelUpPopup");
     }
+    else
+        ListaTopScript::Instance().AnimateLevelUpReward();
     levelUp.IsLevelUp = false;
     return needsPopup;
 }

@@ -1,6 +1,7 @@
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/LevelUpVo.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "platform/scene/Time.hpp"
 #include "tests/support/MachineTest.hpp"
@@ -86,7 +87,9 @@ TEST_F(SpinCycleTest, APopupPausesTheSpin)
 
 TEST_F(SpinCycleTest, AMachineOpenedOverAnotherRuns)
 {
-    Drive("open Zozidida");
+    LevelScreenView::Instance().LoadLevel(*LevelScreenView::Instance()._CurrentSlotsDefinition);
+    Machine().SpinButtonClick();
+    Drive("await machine.spinning == false");
     EXPECT_EQ(Play("2")["win"], 2 * Bet());
 }
 

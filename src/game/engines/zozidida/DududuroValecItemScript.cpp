@@ -1,6 +1,7 @@
 #include "game/engines/zozidida/DududuroValecItemScript.hpp"
 
 #include "External_Assets/QVFX/FireSpriteSheet.hpp"
+#include "app/components/EffectHelper.hpp"
 #include "game/engines/zozidida/DududuroWinShow.hpp"
 #include "game/engines/zozidida/rules/DududuroSymbols.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -35,7 +36,7 @@ void DududuroValecItemScript::Animate(const CellWin& part)
 void DududuroValecItemScript::ShowSpecialEffect(int type)
 {
     if (type == DududuroSymbols::Scatter)
-        return;
+        return EffectHelper::Instance().ShowParticlesStarsSmall(GetNode().WorldPosition());
     Fire->_setAtlases = false;
     Fire->SetEnabled(true);
 }
