@@ -5,6 +5,8 @@
 #include "platform/scene/Node.hpp"
 #include "tests/support/GameTest.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace glimmerpot
 {
 /// The whole game with a machine open, for a rich player who is far from the next level and from any scripted win.

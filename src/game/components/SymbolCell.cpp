@@ -1,6 +1,7 @@
 #include "game/components/SymbolCell.hpp"
 
 #include "External_Assets/Utils/ColorDef.hpp"
+#include "External_Assets/QVFX/SpriteSheet.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -53,8 +54,7 @@ void SymbolCell::SetIsDisabled(bool isDisabled)
     if (std::exchange(m_isDisabled, isDisabled) == isDisabled)
         return;
     m_dimming.Kill();
-    m_dimming =
-        Tweens::Tint(*ImageRenderer, isDisabled ? ColorDef::COLOR_DISABLED : ColorDef::COLOR_WHITE, DIMMING_TIME);
+    m_dimming = Tweens::Tint(*ImageRenderer, isDisabled ? ColorDef::COLOR_DISABLED : ColorDef::COLOR_WHITE, DIMMING_TIME);
 }
 
 Sequence& SymbolCell::BeginAnimation()
@@ -101,10 +101,12 @@ void SymbolCell::StopAnimation()
 void SymbolCell::AnimateBigFlare()
 {
     BigFlare->SetActive(true);
+    BigFlare->RequireComponent<SpriteSheet>().GotoAndPlay(0);
 }
 
 void SymbolCell::AnimateCorner()
 {
     CornerFlare->SetActive(true);
+    CornerFlare->RequireComponent<SpriteSheet>().GotoAndPlayRandom();
 }
 } // namespace glimmerpot

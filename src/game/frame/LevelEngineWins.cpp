@@ -19,6 +19,13 @@ namespace
 constexpr float BIG_WIN_POPUP_DELAY = 2.1f;
 constexpr float BIG_WIN_COUNT_TIME = 2;
 constexpr float AUTO_TEST_RESTART_DELAY = 2;
+
+/// False if the popup could not be opened, so that no completion will come from it.
+bool OpenPopup(std::string_view popupId)
+{
+    ScreenHolder::Instance().ShowScreen(popupId);
+    return ScreenHolder::Instance().IsPopupOpen(popupId);
+}
 } // namespace
 
 void LevelEngine::RefreshWinType()
@@ -44,7 +51,8 @@ void LevelEngine::AnnounceBigWin()
     m_awaitsBigWinPopup = true;
     PauseAutoSpin();
     NewSequence().InsertCallback(BIG_WIN_POPUP_DELAY, [this] {
-        ScreenHolder::Instance().ShowScreen(_winType == WIN_TYPE_MEGA_WIN ? "MegaWinPopup" : "BigWinPopup");
+        if (!OpenPopup(_winType == WIN_TYPE_MEGA_WIN ? "MegaWinPopup" : "BigWinPopup"))
+            BigWinComplete();
     });
 }
 
@@ -95,7 +103,8 @@ void LevelEngine::RiskButtonClick()
         return;
 
     ListaBot->LockForGamble();
-    ScreenHolder::Instance().ShowScreen("DoubleWinCardsPopup");
+    if (!OpenPopup("DoubleWinCardsPopup"))
+        DoubleUpComplete();
 }
 
 void LevelEngine::DoubleUpComplete()

@@ -7,6 +7,8 @@
 #include "tools/drive/PlainPlayer.hpp"
 #include "tools/drive/Pointer.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace glimmerpot
 {
 namespace

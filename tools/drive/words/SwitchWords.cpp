@@ -2,6 +2,8 @@
 #include "game/LevelEngineBoss.hpp"
 #include "tools/drive/Driver.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <variant>
 
 namespace glimmerpot
