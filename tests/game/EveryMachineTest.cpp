@@ -48,6 +48,7 @@ TEST_P(EveryMachineTest, ThePaytableOpensAndAForcedFeaturePaysAndUnlocks)
     Drive("play 10\n expect errors == []");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryMachineTest, testing::ValuesIn(MACHINES), [](const auto& each) { return std::string(each.param.Name()); });
+INSTANTIATE_TEST_SUITE_P(, EveryMachineTest, testing::ValuesIn(MACHINES),
+                         [](const auto& each) { return std::string(each.param.Name()); });
 } // namespace
 } // namespace glimmerpot

@@ -27,7 +27,8 @@ constexpr std::string_view NEVER_TAPPED[] = {"Double", "Video", "Buy", "Rate", "
 
 bool IsNamedLike(const Node& node, std::span<const std::string_view> parts)
 {
-    return std::ranges::any_of(parts, [&](std::string_view part) { return node.Name().find(part) != std::string::npos; });
+    return std::ranges::any_of(parts,
+                               [&](std::string_view part) { return node.Name().find(part) != std::string::npos; });
 }
 
 bool IsPopupOpen()
@@ -48,7 +49,9 @@ void PlainPlayer::PlayUntil(const std::function<bool()>& isDone)
     while (!m_driver.WaitFor(isDone, SECONDS_BETWEEN_ACTS))
     {
         if (Time::Unscaled() > end)
-            throw DriverError("the game has stalled on " + std::string(IsPopupOpen() ? ScreenHolder::Instance().TopPopupId() : ScreenHolder::Instance().CurrentScreenId()));
+            throw DriverError("the game has stalled on " +
+                              std::string(IsPopupOpen() ? ScreenHolder::Instance().TopPopupId()
+                                                        : ScreenHolder::Instance().CurrentScreenId()));
         Act();
     }
 }

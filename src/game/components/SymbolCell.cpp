@@ -1,7 +1,7 @@
 #include "game/components/SymbolCell.hpp"
 
-#include "External_Assets/Utils/ColorDef.hpp"
 #include "External_Assets/QVFX/SpriteSheet.hpp"
+#include "External_Assets/Utils/ColorDef.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -54,7 +54,8 @@ void SymbolCell::SetIsDisabled(bool isDisabled)
     if (std::exchange(m_isDisabled, isDisabled) == isDisabled)
         return;
     m_dimming.Kill();
-    m_dimming = Tweens::Tint(*ImageRenderer, isDisabled ? ColorDef::COLOR_DISABLED : ColorDef::COLOR_WHITE, DIMMING_TIME);
+    m_dimming =
+        Tweens::Tint(*ImageRenderer, isDisabled ? ColorDef::COLOR_DISABLED : ColorDef::COLOR_WHITE, DIMMING_TIME);
 }
 
 Sequence& SymbolCell::BeginAnimation()

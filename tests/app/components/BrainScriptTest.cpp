@@ -12,7 +12,10 @@ class BrainScriptTest : public MachineTest
 protected:
     void SetUp() override { Open("Zozidida"); }
 
-    static Prototype Draw(std::int64_t bet) { return BrainScript::Instance().GetWinPrototypeVoByBet(bet, "Levels/Zozidida"); }
+    static Prototype Draw(std::int64_t bet)
+    {
+        return BrainScript::Instance().GetWinPrototypeVoByBet(bet, "Levels/Zozidida");
+    }
 };
 
 TEST_F(BrainScriptTest, TheLooseBrainHasAHysteresisAndSparesBeginnersAndBuyers)

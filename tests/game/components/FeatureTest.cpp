@@ -17,7 +17,8 @@ class FreeSpinMachine final : public SlotMachine
 {
 public:
     FreeSpinMachine()
-        : SlotMachine({"SlotDefDududuro", DududuroRules::Get()}, {.cellTemplate = "ValecItems/DududuroValecItem", .itemHeight = 136})
+        : SlotMachine({"SlotDefDududuro", DududuroRules::Get()},
+                      {.cellTemplate = "ValecItems/DududuroValecItem", .itemHeight = 136})
     {
     }
 
@@ -69,7 +70,8 @@ protected:
             <Node name="Stage"><Repeat count="5"><ValecScript name="Valec{n}"/></Repeat></Node>
             <HighlightLine2 name="HighlightLine"/>
             <FeatureWindow name="Window"><Node name="PanelEnd"><Text name="WinCreditText"><Add.TextHelper/></Text></Node></FeatureWindow>
-          </Node>)", screen.GetNode());
+          </Node>)",
+                                                 screen.GetNode());
         screen._currentLevel = level;
         m_machine = &level.AddComponent<FreeSpinMachine>();
         m_machine->ListaBot = &Templates::Instantiate("Prefabs/ListaBot", level).RequireComponent<ListaBotScript>();

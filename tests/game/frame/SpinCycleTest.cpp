@@ -117,7 +117,8 @@ TEST_F(SpinCycleTest, AnOrderlyQuitCreditsAWinOnceAtWhateverStage)
 
 TEST_F(SpinCycleTest, ALevelUpIsShownAfterTheCollectAndAQuietOneLetsAutoplayRun)
 {
-    ProfileHelper::LastLevelUpInfo() = {.IsLevelUp = true, .Levels = {50}, .LevelUpReward = 1000, .IsQuietLevelUp = true};
+    ProfileHelper::LastLevelUpInfo() = {
+        .IsLevelUp = true, .Levels = {50}, .LevelUpReward = 1000, .IsQuietLevelUp = true};
     Drive("force 2\n hold Spin 1.3\n await machine.current_win > 0");
     EXPECT_TRUE(ProfileHelper::LastLevelUpInfo().IsLevelUp);
     Drive("await machine.spinning == true\n expect machine.autoplay == true");

@@ -34,14 +34,10 @@ Answer MachineState(Driver&)
     const SlotMachine* machine = FindMachineOnScreen();
     if (!machine)
         return nullptr;
-    return {{"id", machine->Rules().Info().Name()},
-            {"bet", machine->_bet},
-            {"current_win", machine->_currentWin},
-            {"symbols", machine->Reels().Screen().ToList()},
-            {"spinning", machine->IsSpinning()},
-            {"autoplay", machine->_isAutoSpin},
-            {"feature", machine->IsFeatureRunning()},
-            {"at_rest", machine->IsAtRest()}};
+    return {{"id", machine->Rules().Info().Name()},   {"bet", machine->_bet},
+            {"current_win", machine->_currentWin},    {"symbols", machine->Reels().Screen().ToList()},
+            {"spinning", machine->IsSpinning()},      {"autoplay", machine->_isAutoSpin},
+            {"feature", machine->IsFeatureRunning()}, {"at_rest", machine->IsAtRest()}};
 }
 
 /// Keeps a forcing switch on until a spin has been charged, which is just after its outcome is drawn.
@@ -52,10 +48,11 @@ public:
     {
         Disarm();
         testSwitch = true;
-        ProfileHelper::SIGNAL_SOFTCURRENCY_BALANCE_CHANGED().AddListener(this, [this](std::int64_t, const std::string& source, bool) {
-            if (source == CurrencyDispatcher::SLOT_SPIN)
-                Disarm();
-        });
+        ProfileHelper::SIGNAL_SOFTCURRENCY_BALANCE_CHANGED().AddListener(
+            this, [this](std::int64_t, const std::string& source, bool) {
+                if (source == CurrencyDispatcher::SLOT_SPIN)
+                    Disarm();
+            });
     }
 
 private:
@@ -101,8 +98,13 @@ Answer PlayOneSpin(Driver& driver)
 
     const std::int64_t win = machine.GetTotalPaidOut() - paidBefore;
     const std::int64_t after = ProfileHelper::GetSoftCurrency();
-    return {{"bet", bet}, {"symbols", symbols}, {"feature", feature}, {"win", win},
-            {"other", after - before + bet - win}, {"before", before}, {"after", after}};
+    return {{"bet", bet},
+            {"symbols", symbols},
+            {"feature", feature},
+            {"win", win},
+            {"other", after - before + bet - win},
+            {"before", before},
+            {"after", after}};
 }
 
 void Play(Driver& driver, const Arguments& arguments)

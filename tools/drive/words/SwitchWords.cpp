@@ -81,7 +81,8 @@ void Assign(Number& field, const Arguments& arguments)
 
 void SetSwitch(Driver&, const Arguments& arguments)
 {
-    std::visit([&](auto field) { Assign(Boss::Instance().*field, arguments); }, Named(SWITCHES, arguments.Text(0)).field);
+    std::visit([&](auto field) { Assign(Boss::Instance().*field, arguments); },
+               Named(SWITCHES, arguments.Text(0)).field);
 }
 
 void ListSwitches(Driver& driver, const Arguments&)
@@ -100,6 +101,7 @@ void RunCommand(Driver&, const Arguments& arguments)
     command.run(Boss::Instance());
 }
 
-const bool WORDS = Vocabulary::AddWords({{"switch", "NAME VALUE", SetSwitch}, {"switches", "", ListSwitches}, {"command", "NAME", RunCommand}});
+const bool WORDS = Vocabulary::AddWords(
+    {{"switch", "NAME VALUE", SetSwitch}, {"switches", "", ListSwitches}, {"command", "NAME", RunCommand}});
 } // namespace
 } // namespace glimmerpot

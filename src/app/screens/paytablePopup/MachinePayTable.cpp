@@ -35,6 +35,7 @@ std::int64_t MachinePayTable::ShownBet()
 {
     if (const LevelEngine* machine = LevelEngine::Find())
         return machine->_bet;
-    return ProfileHelper::GetMaxBetByPlayerLevel(ProfileHelper::GetPlayerLevel(), LevelScreenView::Instance()._CurrentSlotsDefinition->_SlotId);
+    return ProfileHelper::GetMaxBetByPlayerLevel(ProfileHelper::GetPlayerLevel(),
+                                                 LevelScreenView::Instance()._CurrentSlotsDefinition->_SlotId);
 }
 } // namespace glimmerpot
