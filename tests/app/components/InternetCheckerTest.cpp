@@ -1,0 +1,70 @@
+#include "app/components/InternetChecker.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "platform/scene/Time.hpp"
+#include "platform/services/IConnectivityProbe.hpp"
+#include "tests/support/CloudTest.hpp"
+#include "tests/support/GameTest.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+using ConnectivityTest = CloudTest;
+using InternetCheckerTest = GameTest;
+
+struct RecordingProbe : IConnectivityProbe
+{
+    void Probe(const std::string& url, float, IHttpClient::Completion onFinished) override
+    {
+        urls.push_back(url);
+        answer = std::move(onFinished);
+    }
+
+    std::vector<std::string> urls;
+    IHttpClient::Completion answer;
+};
+} // namespace
+
+TEST_P(ConnectivityTest, TheFourthFailureInARowAsksThePlayerToGoOnline)
+{
+    Launch();
+    EXPECT_TRUE(InternetChecker::isInternetAvailable());
+    EXPECT_TRUE(InternetChecker::ServerTimeUtc());
+    std::vector<bool> changes;
+    InternetChecker::OnStatusChange().AddListener(nullptr, [&](bool isOnline) { changes.push_back(isOnline); });
+
+    for (int outage = 0; outage < 2; ++outage)
+    {
+        m_server ? m_server->Stop() : Drive("service connectivity fail");
+        Wait(3 * InternetChecker::AUTO_CHECK_TIME_SECONDS);
+        EXPECT_FALSE(ScreenHolder::Instance().IsPopupOpen("AllwaysOnlinePopup"));
+        Wait(InternetChecker::AUTO_CHECK_TIME_SECONDS);
+        EXPECT_TRUE(ScreenHolder::Instance().IsPopupOpen("AllwaysOnlinePopup"));
+
+        m_server ? m_server->Start() : Drive("service connectivity recover");
+        Wait(InternetChecker::AUTO_CHECK_TIME_SECONDS);
+        EXPECT_FALSE(ScreenHolder::Instance().IsPopupOpen("AllwaysOnlinePopup"));
+    }
+    EXPECT_EQ(changes, (std::vector{false, true, false, true}));
+}
+
+INSTANTIATE_ON_BOTH_CLOUDS(ConnectivityTest);
+
+TEST_F(InternetCheckerTest, ProbesAreSpacedAndChangeTargetAfterAFailureOrAMissingDate)
+{
+    const auto probe = std::make_shared<RecordingProbe>();
+    Services::Provide<IConnectivityProbe>(probe);
+    const HttpResponse dated{.status = 200, .headers = {{"date", "Tue, 05 Mar 2024 10:20:30 GMT"}}};
+    Drive("wait 0.5");
+    for (const auto& [reply, isOnline] : {std::pair{dated, true}, {{.status = 200}, true}, {dated, true}, {{.status = 503}, false}})
+    {
+        probe->answer(reply);
+        EXPECT_EQ(InternetChecker::isInternetAvailable(), isOnline);
+        InternetChecker::Instance().CheckConnection();
+        Drive("wait 3");
+    }
+    const std::string home = "https://orlevant.example/";
+    EXPECT_EQ(probe->urls, (std::vector{home, home, home + "server/", home + "server/", home}));
+    EXPECT_EQ(InternetChecker::ServerTimeUtc(), DateTime::FromCivil(2024, 3, 5, 10, 20, 30));
+}
+} // namespace glimmerpot

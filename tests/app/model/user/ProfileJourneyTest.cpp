@@ -1,0 +1,296 @@
+#include "app/MainContextBootstrap.hpp"
+#include "app/model/GameModel.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/model/user/FacebookScript.hpp"
+#include "app/model/user/FirebaseDB.hpp"
+#include "app/model/user/UserModel.hpp"
+#include "app/model/user/ZipHelper.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "platform/core/Files.hpp"
+#include "platform/host/storage/SqlitePreferences.hpp"
+#include "platform/scene/Services.hpp"
+#include "tests/support/CloudTest.hpp"
+
+#include <cmath>
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr std::int64_t NEW_PLAYER_COINS = 1'000'000;
+constexpr float RETRY_TIME = 5.5f;
+
+struct ProfileJourney : CloudTest
+{
+    static UserProfileVo& Profile() { return UserModel::Instance().UserProfileVo; }
+    static FirebaseDB& Cloud() { return *MainContextBootstrap::Instance().FirebaseDB; }
+
+    /// `changes` decides who wins a merge.
+    static void SetCoins(std::int64_t coins, int changes = 1)
+    {
+        Profile().SoftCurrency = coins;
+        Profile().Version += changes;
+    }
+
+    void Link(const std::string& account)
+    {
+        UserModel::Instance().LoginWithFacebook();
+        Drive("tap Sandbox" + account);
+        Wait(2);
+    }
+
+    std::int64_t CoinsInCloud(const std::string& dataId)
+    {
+        const auto envelope = Json::Read<UserData>(Record(dataId).value());
+        return Json::Read<UserProfileVo>(ZipHelper::UncompressString(envelope.data).value()).SoftCurrency;
+    }
+
+    std::optional<bool> Clear()
+    {
+        std::optional<bool> result;
+        UserModel::Instance().ClearProfile([&](bool success) { result = success; });
+        Wait(0.5f);
+        return result;
+    }
+
+    bool HasKeptCopyOf(const std::string& text)
+    {
+        for (const auto& copy : std::filesystem::directory_iterator(DataPath("damaged")))
+            if (Files::Read(copy.path()) == text)
+                return true;
+        return false;
+    }
+};
+
+std::string Envelope(std::string data, std::int64_t counter = 1000)
+{
+    UserData envelope;
+    envelope.data = std::move(data);
+    envelope.counter = counter;
+    return Json::Write(envelope);
+}
+} // namespace
+
+TEST_P(ProfileJourney, TheLastChangeBeforeQuittingSurvivesARestartAndAReinstall)
+{
+    Play();
+    const std::string dataId = Cloud().DataId();
+    SetCoins(777);
+    GameModel::Instance()._GameStateVo.DoubleUpCounter = 3;
+    GameModel::Instance().Save();
+    const std::int64_t version = Profile().Version;
+    Quit();
+
+    const auto envelope = Json::Read<UserData>(Record(dataId).value());
+    EXPECT_EQ(std::tuple(envelope.version, envelope.s, envelope.p, envelope.dataId, envelope.counter), std::tuple(2, 1, false, dataId, version));
+
+    Launch();
+    EXPECT_EQ(ScreenHolder::Instance().CurrentScreenId(), "LoadGame/LoadGameLogin");
+    EXPECT_EQ(Profile().SoftCurrency, 777);
+    EXPECT_EQ(GameModel::Instance()._GameStateVo.DoubleUpCounter, 3);
+    Quit();
+
+    std::filesystem::remove(DataPath("preferences.db"));
+    Play();
+    EXPECT_EQ(Profile().SoftCurrency, 777);
+    EXPECT_EQ(Profile().SessionCounter, 2);
+    EXPECT_EQ(GameModel::Instance()._GameStateVo.SessionCounter, 1);
+}
+
+TEST_P(ProfileJourney, TheHigherCounterWinsAMergeAndATieGoesToTheCloud)
+{
+    Play();
+    int announcements = 0;
+    ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().AddListener(nullptr, [&] { ++announcements; });
+    for (const auto& [lead, coins] : {std::pair{-1, NEW_PLAYER_COINS}, {0, 100}, {7, 107}})
+    {
+        const std::int64_t version = Profile().Version;
+        const std::string profile = fmt::format(R"({{"Version": 99999, "SoftCurrency": {}}})", 100 + lead);
+        SetRecord(Cloud().DataId(), Envelope(ZipHelper::Compress(profile), version + lead));
+        Cloud().ReadUserProfile(nullptr);
+        Wait(0.1f);
+        EXPECT_EQ(Profile().SoftCurrency, coins);
+        EXPECT_EQ(Profile().Version, version + std::max(lead, 0));
+    }
+    EXPECT_EQ(announcements, 3);
+}
+
+TEST_P(ProfileJourney, ALinkCarriesTheProfileToAnotherDeviceAndLoggingOutKeepsItThere)
+{
+    Play("first");
+    SetCoins(555, 100);
+    Link("Alex");
+    const std::string accountId = Cloud().DataId();
+
+    Play("second");
+    const std::string deviceId = Cloud().DataId();
+    EXPECT_EQ(Profile().SoftCurrency, NEW_PLAYER_COINS);
+    Link("Alex");
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+
+    Launch("second");
+    EXPECT_TRUE(UserModel::Instance()._isProfileInitialized) << "the login persists";
+    EXPECT_EQ(Cloud().DataId(), accountId);
+
+    Wait(2);
+    UserModel::Instance().FacebookButtonClick();
+    Wait(2);
+    EXPECT_TRUE(Cloud().IsAnonymous());
+    EXPECT_FALSE(FacebookScript::LoggedIn());
+    EXPECT_EQ(CoinsInCloud(deviceId), 555);
+    SetCoins(1);
+    Wait(2);
+    EXPECT_EQ(CoinsInCloud(deviceId), 1);
+    EXPECT_EQ(CoinsInCloud(accountId), 555);
+}
+
+TEST_P(ProfileJourney, AnInterruptedLinkLeavesTheAccountsRecordAlone)
+{
+    Play("first");
+    SetCoins(555, 100);
+    Link("Alex");
+    const std::string accountId = Cloud().DataId();
+
+    Play("second");
+    SetCloudReachable(false);
+    Link("Alex");
+    SetCloudReachable(true);
+    SetCoins(1);
+    Wait(1.5f);
+    ASSERT_TRUE(Cloud().IsAnonymous()) << "the read is still waiting for its retry";
+    Quit();
+    EXPECT_EQ(CoinsInCloud(accountId), 555);
+
+    // The link is stored together with the merged profile, not a poll ahead of it.
+    Launch("second", 0);
+    ASSERT_TRUE(m_driver->WaitFor([] { return UserModel::Find() && !Cloud().IsAnonymous(); }));
+    GameModel::Instance().Save(true);
+    Crash();
+    Launch("second");
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+}
+
+TEST_P(ProfileJourney, AnotherSocialUserGetsTheirOwnRecord)
+{
+    Play();
+    SetCoins(555);
+    Link("Alex");
+    const std::string firstUsersId = Cloud().DataId();
+    FacebookScript::Instance().CallFBLogout();
+    Link("Billie");
+    SetCoins(1);
+    Wait(2);
+    EXPECT_EQ(CoinsInCloud(firstUsersId), 555);
+    EXPECT_EQ(CoinsInCloud(Cloud().DataId()), 1);
+}
+
+TEST_P(ProfileJourney, ClearingEmptiesBothRecordsAndTheNextLaunchIsAFirstOne)
+{
+    Play();
+    SetCoins(555);
+    Wait(2);
+    const std::string deviceId = Cloud().DataId();
+    Link("Alex");
+    const std::string accountId = Cloud().DataId();
+    GameModel::Instance().Save();
+
+    EXPECT_EQ(Clear(), true);
+    EXPECT_EQ(CoinsInCloud(accountId), NEW_PLAYER_COINS);
+    EXPECT_EQ(CoinsInCloud(deviceId), NEW_PLAYER_COINS);
+    Launch();
+    EXPECT_EQ(ScreenHolder::Instance().TopPopupId(), "PrivacyPolicyPopup");
+    EXPECT_EQ(Profile().SoftCurrency, NEW_PLAYER_COINS);
+    EXPECT_TRUE(Cloud().IsAnonymous());
+}
+
+TEST_P(ProfileJourney, ClearingAlwaysCompletesAndReportsAnyFailedWrite)
+{
+    Play();
+    SetCloudReachable(false);
+    std::optional<bool> result;
+    UserModel::Instance().ClearProfile([&](bool success) { result = success; });
+    ASSERT_TRUE(m_driver->WaitFor([] { return !Services::Get<IPreferences>().HasKey(GameModel::NewGameState); }));
+    SetCloudReachable(true);
+    Wait(0.5f);
+    EXPECT_EQ(result, false);
+
+    SetCoins(555);
+    Cloud().IsInitialized = false;
+    EXPECT_EQ(Clear(), false);
+    EXPECT_EQ(Profile().SoftCurrency, NEW_PLAYER_COINS);
+}
+
+TEST_P(ProfileJourney, AnOutageLosesNothing)
+{
+    Play();
+    const std::string dataId = Cloud().DataId();
+    SetCloudReachable(false);
+    SetCoins(555, 100);
+    Wait(2);
+    Crash();
+    if (m_server)
+        m_server->Start();
+    EXPECT_EQ(CoinsInCloud(dataId), NEW_PLAYER_COINS);
+
+    Launch();
+    SetCloudReachable(false);
+    UserModel::Instance().LoginAnonymous();
+    Wait(2 * RETRY_TIME);
+    EXPECT_FALSE(UserModel::Instance()._isProfileInitialized) << "a failed read is not a missing record";
+    SetCloudReachable(true);
+    Wait(RETRY_TIME + 1);
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+    EXPECT_EQ(CoinsInCloud(dataId), 555);
+}
+
+TEST_P(ProfileJourney, ADamagedCloudRecordIsKeptBeforeItIsReplaced)
+{
+    Play();
+    SetCoins(555);
+    const std::string tooLarge = "{" + std::string(ZipHelper::MAX_UNCOMPRESSED_BYTES, ' ') + "}";
+    for (const std::string& text : {std::string("{\"data\":"), std::string("null"), Envelope("not base64"),
+                                    Envelope(ZipHelper::Compress("null")), Envelope(ZipHelper::Compress(tooLarge))})
+    {
+        Wait(1.5f);
+        SetRecord(Cloud().DataId(), text);
+        UserModel::Instance().LoginAnonymous();
+        Wait(1.5f);
+        EXPECT_TRUE(HasKeptCopyOf(text)) << text.substr(0, 80);
+        EXPECT_EQ(CoinsInCloud(Cloud().DataId()), 555);
+    }
+}
+
+TEST_P(ProfileJourney, DamagedPreferencesAreKeptAndTheProfileReturnsFromTheCloud)
+{
+    Play();
+    SetCoins(555);
+    Quit();
+    {
+        SqlitePreferences preferences(DataPath("preferences.db"));
+        preferences.SetString("UserProfileVo", "{\"SoftCurrency\":55");
+        preferences.SetString("NewGameState", "null");
+        preferences.SetString("uData_prefs", "../../../../../../../../etc/motd");
+        preferences.SetString("DeviceName", "");
+        preferences.Flush();
+    }
+    Play();
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+    EXPECT_TRUE(HasKeptCopyOf("{\"SoftCurrency\":55"));
+    EXPECT_TRUE(HasKeptCopyOf("null"));
+}
+
+TEST_P(ProfileJourney, AProfileThatCannotBeSerialisedReplacesNoGoodRecord)
+{
+    Play();
+    SetCoins(555);
+    EXPECT_TRUE(UserModel::Instance().SaveDurably());
+    SetCoins(1);
+    Profile().CurrentPiggydefinition.emplace().CapPercent = NAN;
+    EXPECT_FALSE(UserModel::Instance().SaveDurably());
+    Launch();
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+    EXPECT_EQ(CoinsInCloud(Cloud().DataId()), 555);
+}
+
+INSTANTIATE_ON_BOTH_CLOUDS(ProfileJourney);
+} // namespace glimmerpot
