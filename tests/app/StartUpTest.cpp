@@ -38,13 +38,13 @@ TEST_F(StartUpTest, ASocialLoginThatComesToNothingReturnsToTheLoginScreen)
     ReachLoginScreen();
     for (const char* ending : {"tap SandboxCancel", "back", "service auth reject\n tap SandboxAlex"})
     {
-        Drive("wait 1\n tap FacebookButton");
+        Drive("wait 1\n tap FbLoginButton");
         Drive(ending);
         Drive("wait 1\n expect screen == LoadGame/LoadGameLogin\n expect popups == []");
         EXPECT_FALSE(IsLoading() || FacebookScript::LoggedIn()) << ending;
     }
 
-    Drive("service auth fail\n tap FacebookButton\n tap SandboxAlex\n wait 12");
+    Drive("service auth fail\n tap FbLoginButton\n tap SandboxAlex\n wait 12");
     EXPECT_TRUE(IsLoading()) << "a passing failure is tried again";
     Drive("service auth recover\n wait 6");
     EXPECT_TRUE(IsSignedIn());

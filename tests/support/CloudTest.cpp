@@ -1,6 +1,5 @@
 #include "tests/support/CloudTest.hpp"
 
-#include "app/model/GameModel.hpp"
 #include "app/model/user/UserModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Files.hpp"
@@ -37,10 +36,10 @@ void CloudTest::Launch(const std::string& device, double seconds)
 void CloudTest::Play(const std::string& device)
 {
     Launch(device);
-    if (!std::exchange(GameModel::Instance()._GameStateVo.IsPrivacyPolicyAccepted, true))
-        ScreenHolder::Instance().CloseAllPopups();
-    if (!UserModel::Instance()._isProfileInitialized)
-        UserModel::Instance().LoginAnonymous();
+    if (ScreenHolder::Instance().IsPopupOpen("PrivacyPolicyPopup"))
+        Drive("tap AcceptButton");
+    else if (!UserModel::Instance()._isProfileInitialized)
+        Drive("tap GuestButton");
     Wait(1.5);
 }
 

@@ -36,6 +36,8 @@ CurlTransfer::CurlTransfer(HttpRequest request, IHttpClient::Completion onFinish
     SetDestination();
     SetContent();
     curl_easy_setopt(Handle(), CURLOPT_NOSIGNAL, 1L);
+    // A name look-up that hangs must hold up neither the time-out nor quitting.
+    curl_easy_setopt(Handle(), CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(Handle(), CURLOPT_TIMEOUT_MS, static_cast<long>(m_request.timeoutSeconds * 1000));
     curl_easy_setopt(Handle(), CURLOPT_WRITEFUNCTION, &ReceiveBody);
     curl_easy_setopt(Handle(), CURLOPT_WRITEDATA, this);

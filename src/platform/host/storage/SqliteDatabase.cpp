@@ -63,6 +63,8 @@ try
     m_connection.reset(connection);
     if (status != SQLITE_OK)
         Fail();
+    if (sqlite3_db_readonly(connection, "main") == 1)
+        throw StorageError(fmt::format("Cannot write to {}", m_path));
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
     if (Run("PRAGMA quick_check") != std::vector<Row>{{"ok"}})
         return false;
