@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -112,8 +111,6 @@ void CurlHttpClient::Send(HttpRequest request, Completion onFinished)
 {
     if (!m_worker)
     {
-        // Or a server that hangs up in the middle of a request would end the process.
-        std::signal(SIGPIPE, SIG_IGN);
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_worker = std::make_unique<Worker>();
     }
