@@ -14,10 +14,7 @@ namespace
 {
 struct StartUpTest : GameTest
 {
-    void ReachLoginScreen()
-    {
-        Drive("lobby\n restart\n until LoadGame/LoadGameLogin");
-    }
+    void ReachLoginScreen() { Drive("lobby\n restart\n until LoadGame/LoadGameLogin"); }
 
     static bool IsSignedIn() { return UserModel::Instance()._isProfileInitialized; }
     static bool IsLoading() { return ScreenHolder::Instance().PreloaderContailer->IsActive(); }

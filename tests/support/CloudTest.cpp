@@ -27,8 +27,9 @@ void CloudTest::Launch(const std::string& device, double seconds)
     Quit();
     m_device = device;
     std::filesystem::create_directory(DataPath(""));
-    Files::Replace(DataPath("settings.json"), fmt::format(R"({{"cloudFile": "{}", "backendUrl": "{}", "backendToken": "{}"}})",
-                               CloudFile(), m_server ? m_server->Url() : "", TestBackend::TOKEN));
+    Files::Replace(DataPath("settings.json"),
+                   fmt::format(R"({{"cloudFile": "{}", "backendUrl": "{}", "backendToken": "{}"}})", CloudFile(),
+                               m_server ? m_server->Url() : "", TestBackend::TOKEN));
     m_driver.emplace(LaunchOptions{.dataDirectory = DataPath("")});
     Wait(seconds);
 }
@@ -77,6 +78,7 @@ void CloudTest::SetRecord(const std::string& dataId, const std::string& text) co
 
 void CloudTest::PublishConfig(const std::string& document) const
 {
-    Files::Replace(m_server ? m_server->FileOf("remote-config.json").string() : DataPath("remote-config.json"), document);
+    Files::Replace(m_server ? m_server->FileOf("remote-config.json").string() : DataPath("remote-config.json"),
+                   document);
 }
 } // namespace glimmerpot

@@ -54,7 +54,7 @@ private:
     std::string m_device = FIRST_DEVICE;
 };
 
-#define INSTANTIATE_ON_BOTH_CLOUDS(Fixture) \
-    INSTANTIATE_TEST_SUITE_P(Clouds, Fixture, testing::Values(CloudKind::Embedded, CloudKind::Http), \
+#define INSTANTIATE_ON_BOTH_CLOUDS(Fixture)                                                                            \
+    INSTANTIATE_TEST_SUITE_P(Clouds, Fixture, testing::Values(CloudKind::Embedded, CloudKind::Http),                   \
                              [](const auto& test) { return test.param == CloudKind::Http ? "Http" : "Embedded"; })
 } // namespace glimmerpot

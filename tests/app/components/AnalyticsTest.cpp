@@ -33,7 +33,11 @@ TEST_F(AnalyticsTest, EventsCarryThePlayersStateOnlyAfterSignIn)
     EXPECT_EQ(ParametersSentWith("A/B"), R"("event":"button_click","parameters":{"button_name":"A/B"}})");
     Drive("lobby\n set SoftCurrency 9007199254740993");
     const std::string line = ParametersSentWith("C/D");
-    EXPECT_NE(line.find(R"("button_name":"C/D","level":1,"player_level_progress":1.0,"player_credits":9007199254740993,"player_session":1,"player_min_bet":)"), line.npos) << line;
+    EXPECT_NE(
+        line.find(
+            R"("button_name":"C/D","level":1,"player_level_progress":1.0,"player_credits":9007199254740993,"player_session":1,"player_min_bet":)"),
+        line.npos)
+        << line;
     EXPECT_EQ(AnalyticsWrapper::GetAnyEventProperies().size(), 12u);
 }
 
@@ -62,7 +66,8 @@ TEST_F(AnalyticsTest, ClosingASeriesResetsItsCountersButNotTheRuns)
     EXPECT_EQ(statistics.series.spinsPerClass, (Classes{{"lose", 1}}));
     EXPECT_EQ(statistics.series.lowestBalance, 320);
     EXPECT_EQ(statistics.run.spinsPerClass, (Classes{{"fire", 1}, {"mega", 1}, {"lose", 1}}));
-    EXPECT_EQ(std::tuple(statistics.run.lowestBalance, statistics.run.won.longestStreak, statistics.run.won.streak), std::tuple(90, 2, 0));
+    EXPECT_EQ(std::tuple(statistics.run.lowestBalance, statistics.run.won.longestStreak, statistics.run.won.streak),
+              std::tuple(90, 2, 0));
 }
 
 TEST(PlayerParameters, LevelProgressIsRoundedToSevenDigitsAndThenFourDecimals)

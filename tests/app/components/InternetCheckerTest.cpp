@@ -56,7 +56,8 @@ TEST_F(InternetCheckerTest, ProbesAreSpacedAndChangeTargetAfterAFailureOrAMissin
     Services::Provide<IConnectivityProbe>(probe);
     const HttpResponse dated{.status = 200, .headers = {{"date", "Tue, 05 Mar 2024 10:20:30 GMT"}}};
     Drive("wait 0.5");
-    for (const auto& [reply, isOnline] : {std::pair{dated, true}, {{.status = 200}, true}, {dated, true}, {{.status = 503}, false}})
+    for (const auto& [reply, isOnline] :
+         {std::pair{dated, true}, {{.status = 200}, true}, {dated, true}, {{.status = 503}, false}})
     {
         probe->answer(reply);
         EXPECT_EQ(InternetChecker::isInternetAvailable(), isOnline);

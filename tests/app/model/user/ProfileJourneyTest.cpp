@@ -82,7 +82,8 @@ TEST_P(ProfileJourney, TheLastChangeBeforeQuittingSurvivesARestartAndAReinstall)
     Quit();
 
     const auto envelope = Json::Read<UserData>(Record(dataId).value());
-    EXPECT_EQ(std::tuple(envelope.version, envelope.s, envelope.p, envelope.dataId, envelope.counter), std::tuple(2, 1, false, dataId, version));
+    EXPECT_EQ(std::tuple(envelope.version, envelope.s, envelope.p, envelope.dataId, envelope.counter),
+              std::tuple(2, 1, false, dataId, version));
 
     Launch();
     EXPECT_EQ(ScreenHolder::Instance().CurrentScreenId(), "LoadGame/LoadGameLogin");
