@@ -59,7 +59,7 @@ void LevelEngine::OnDestroy()
     if (!IsCurrent())
         return;
     Time::SetScale(LevelEngineBoss::Instance()._timeScaleMultiplier);
-    ShowTopBarButtons(true);
+    ReleaseTopBar();
 }
 
 void LevelEngine::OnApplicationQuit()

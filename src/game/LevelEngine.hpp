@@ -147,7 +147,8 @@ private:
 
     void SazkaMinusButtonClick();
     void SazkaPlusButtonClick();
-    static void ShowTopBarButtons(bool shown);
+    /// Unlocks the top bar for the screen that follows, which decides itself whether it has a back button.
+    static void ReleaseTopBar();
 
     void StartAutoSpinIfWaiting();
     void ShowIdleSpinFace();

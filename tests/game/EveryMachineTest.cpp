@@ -9,15 +9,17 @@ namespace glimmerpot
 {
 namespace
 {
-class EveryMachineTest : public MachineTest, public testing::WithParamInterface<MachineInfo>
+class EveryMachineTest : public MachineTest, public testing::WithParamInterface<std::size_t>
 {
 protected:
     void SetUp() override
     {
-        if (!Templates::Exists(GetParam().levelId))
+        if (!Templates::Exists(Info().levelId))
             GTEST_SKIP() << "no level template";
-        Open(GetParam().Name());
+        Open(Info().Name());
     }
+
+    static const MachineInfo& Info() { return MACHINES[GetParam()]; }
 
     static WinList WinsOf(const Answer& spin)
     {
@@ -28,7 +30,7 @@ protected:
 
 TEST_P(EveryMachineTest, EveryAllowedMultiplierShowsAScreenThatPaysIt)
 {
-    for (const float multiplier : WantedMultipliers(GetParam().id))
+    for (const float multiplier : WantedMultipliers(Info().id))
     {
         SCOPED_TRACE(multiplier);
         const Answer spin = Play(fmt::format("{}", multiplier));
@@ -48,7 +50,7 @@ TEST_P(EveryMachineTest, ThePaytableOpensAndAForcedFeaturePaysAndUnlocks)
     Drive("play 10\n expect errors == []");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryMachineTest, testing::ValuesIn(MACHINES),
-                         [](const auto& each) { return std::string(each.param.Name()); });
+INSTANTIATE_TEST_SUITE_P(, EveryMachineTest, testing::Range<std::size_t>(0, MACHINES.size()),
+                         [](const auto& each) { return std::string(MACHINES[each.param].Name()); });
 } // namespace
 } // namespace glimmerpot

@@ -14,6 +14,7 @@
 #include "game/components/BetPlusButtonScript.hpp"
 #include "game/components/GambleButtonScript.hpp"
 #include "game/components/SpinButtonScript.hpp"
+#include "game/components/WinPanelScript.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
@@ -59,7 +60,7 @@ void ListaBotScript::Awake()
 {
     const Node& bar = GetNode();
     WinText = &bar.Require<TextHelper>("WinText");
-    WiningPanel = &bar.Require("WiningPanel");
+    WiningPanel = &bar.Require<WinPanelScript>("WiningPanel").GetNode();
     Anim = &WiningPanel->RequireComponent<AnimationBasic>();
     BetText = &bar.Require<Text>("BetText");
     SpinButton = &bar.Require<Button>("Spin");

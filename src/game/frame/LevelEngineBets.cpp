@@ -78,15 +78,16 @@ void LevelEngine::RefreshButtons()
     ListaBot->BetPlusButton->SetActive(canRaise);
     Offer(*ListaBot->BetMinusButton, isFree && BetSteps::CanLower(bets, _bet));
     Offer(*ListaBot->InfoButton, isFree);
-    ShowTopBarButtons(isFree);
+    Offer(*ListaTopScript::Instance().BackButton, isFree);
+    Offer(*ListaTopScript::Instance().MenuButton, isFree);
 }
 
-void LevelEngine::ShowTopBarButtons(bool shown)
+void LevelEngine::ReleaseTopBar()
 {
-    if (ListaTopScript* topBar = ListaTopScript::Find())
-    {
-        Offer(*topBar->BackButton, shown);
-        Offer(*topBar->MenuButton, shown);
-    }
+    const ListaTopScript* topBar = ListaTopScript::Find();
+    if (!topBar || !topBar->BackButton || !topBar->MenuButton)
+        return;
+    topBar->BackButton->SetInteractable(true);
+    Offer(*topBar->MenuButton, true);
 }
 } // namespace glimmerpot

@@ -153,7 +153,7 @@ TEST_F(SpinCycleTest, TheFastLogKeepsToItsLimitAndLeavesThePlayersCoins)
     EXPECT_EQ(Balance(), m_before);
 }
 
-TEST_F(SpinCycleTest, TheBetStepsOutlivesTheMachineAndPricesThePaytable)
+TEST_F(SpinCycleTest, TheChosenBetOutlivesTheMachineAndPricesThePaytable)
 {
     const std::int64_t lowest = Bet();
     Drive("expect not shown BetMinus\n tap BetPlus\n tap BetPlus\n tap BetMinus");
@@ -161,10 +161,10 @@ TEST_F(SpinCycleTest, TheBetStepsOutlivesTheMachineAndPricesThePaytable)
     EXPECT_EQ(second, ProfileHelper::BetInfo().BetListByLevel[1]);
     EXPECT_GT(second, lowest);
 
-    Drive("lobby\n open Zozidida");
+    Drive("lobby\n expect not shown BackButton\n open Zozidida");
     EXPECT_EQ(Bet(), second);
     Machine().SelectBet(15'000);
-    Drive("tap Info\n expect text Sevens/CoinsText == $150,000");
+    Drive("tap Info\n expect text Sevens/CoinsText == $1,500,000");
 }
 } // namespace
 } // namespace glimmerpot
