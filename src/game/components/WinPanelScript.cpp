@@ -6,5 +6,4 @@ namespace glimmerpot
 {
 REGISTER_COMPONENT(WinPanelScript);
 
-
 } // namespace glimmerpot
