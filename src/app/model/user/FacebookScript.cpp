@@ -4,6 +4,8 @@
 #include "app/MainContextBootstrap.hpp"
 #include "app/model/user/FirebaseDB.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/IPictureDecoder.hpp"
+#include "platform/render/Texture.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/services/Continuation.hpp"
 #include "platform/services/DeploymentSettings.hpp"
@@ -20,6 +22,13 @@ constexpr int PROFILE_PICTURE_SIZE = 120;
 ISocialNetwork& Network()
 {
     return Services::Get<ISocialNetwork>();
+}
+
+/// Empty when the bytes are no picture.
+Sprite PictureIn(std::string_view file)
+{
+    std::optional<Pixels> pixels = Services::Get<IPictureDecoder>().Decode(file);
+    return pixels ? Sprite(Texture::FromPixels(std::move(*pixels))) : Sprite();
 }
 } // namespace
 
@@ -100,8 +109,8 @@ void FacebookScript::RequestUserData()
 void FacebookScript::RequestProfilePicture()
 {
     Request("/me/picture?type=square&height=50&width=50", [this](const SocialResult& result) {
-        if (!result.picture.empty())
-            profilePicture = result.picture;
+        if (const Sprite picture = PictureIn(result.picture))
+            profilePicture = picture;
     });
 }
 
@@ -134,12 +143,14 @@ void FacebookScript::GetFbPicture(const std::string& facebookId, PictureCallback
     const std::string url = fmt::format("{0}/{1}/picture?width={2}&height={2}&type=square&redirect=true",
                                         Services::Get<DeploymentSettings>().BaseUrl("socialPictureUrl"),
                                         HttpText::Escape(facebookId), size);
-    Services::Get<IHttpClient>().Send({.url = url}, Continuation(*this, [=, this](const HttpResponse& reply) {
-                                          if (!reply.Succeeded() || reply.body.empty())
+    const auto onDownloaded = [=, this](const HttpResponse& reply) {
+                                          const Sprite picture = reply.Succeeded() ? PictureIn(reply.body) : Sprite();
+ if (!picture)
                                               return;
-                                          cachedProfilePictureSprites.try_emplace(facebookId, reply.body);
-                                          callback(reply.body);
-                                      }));
+                                          cachedProfilePictureSprites.try_emplace(facebookId, picture);
+                                          callback(picture);
+                                      };
+    Services::Get<IHttpClient>().Send({.url = url}, Continuation(*this, onDownloaded));
 }
 
 void FacebookScript::HandleResult(const SocialResult* result)
@@ -153,7 +164,7 @@ void FacebookScript::HandleResult(const SocialResult* result)
         Status = outcome + " - Check log for details";
         LastResponse = outcome + " Response:\n" + details;
     };
-    LastResponseTexture.clear();
+    LastResponseTexture = {};
     if (!result->error.empty())
         describe("Error", result->error);
     else if (result->cancelled)

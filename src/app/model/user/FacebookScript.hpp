@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Signal.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Singleton.hpp"
 #include "platform/services/ISocialNetwork.hpp"
@@ -11,18 +12,16 @@ namespace glimmerpot
 class FacebookScript : public Component, public Singleton<FacebookScript>
 {
 public:
-    /// An image file's bytes.
-    using Picture = std::string;
-    using PictureCallback = std::function<void(const Picture&)>;
+    using PictureCallback = std::function<void(const Sprite&)>;
 
     Signal<> OnFbInited;
     Signal<> OnAuthFailed;
 
-    Picture profilePicture;
+    Sprite profilePicture;
     /// What `HandleResult` made of the last result.
     std::string Status;
     std::string LastResponse;
-    Picture LastResponseTexture;
+    Sprite LastResponseTexture;
 
     static bool LoggedIn();
     static bool IsFBInitialized();
@@ -57,6 +56,6 @@ private:
     std::string m_FbName;
     std::string m_FirstName;
     std::string m_LastName;
-    std::map<std::string, Picture> cachedProfilePictureSprites;
+    std::map<std::string, Sprite> cachedProfilePictureSprites;
 };
 } // namespace glimmerpot
