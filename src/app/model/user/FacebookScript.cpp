@@ -144,12 +144,12 @@ void FacebookScript::GetFbPicture(const std::string& facebookId, PictureCallback
                                         Services::Get<DeploymentSettings>().BaseUrl("socialPictureUrl"),
                                         HttpText::Escape(facebookId), size);
     const auto onDownloaded = [=, this](const HttpResponse& reply) {
-                                          const Sprite picture = reply.Succeeded() ? PictureIn(reply.body) : Sprite();
- if (!picture)
-                                              return;
-                                          cachedProfilePictureSprites.try_emplace(facebookId, picture);
-                                          callback(picture);
-                                      };
+        const Sprite picture = reply.Succeeded() ? PictureIn(reply.body) : Sprite();
+        if (!picture)
+            return;
+        cachedProfilePictureSprites.try_emplace(facebookId, picture);
+        callback(picture);
+    };
     Services::Get<IHttpClient>().Send({.url = url}, Continuation(*this, onDownloaded));
 }
 
