@@ -1,5 +1,6 @@
 #include "app/screens/paytablePopup/PayTablePopupView.hpp"
 
+#include "External_Assets/Utils/storage/LoadResourcesCache.hpp"
 #include "app/components/ButtonBinding.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsDefinition.hpp"
@@ -7,7 +8,6 @@
 #include "app/screens/paytablePopup/IPayTable.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
-#include "platform/scene/Templates.hpp"
 #include "platform/tween/Tweens.hpp"
 
 namespace glimmerpot
@@ -29,7 +29,10 @@ void PayTablePopupView::Awake()
 void PayTablePopupView::Init(const ViewParams&)
 {
     DestroyTable();
-    PayTable = Templates::Instantiate(LevelScreenView::Instance()._CurrentSlotsDefinition->_PayTablePrefabId, *Panel);
+    const SlotsDefinition* slot = LevelScreenView::Instance()._CurrentSlotsDefinition;
+    PayTable = slot ? LoadResourcesCache::Instance().LoadAndInit(slot->_PayTablePrefabId, *Panel) : nullptr;
+    if (!PayTable)
+        return;
     PayTable->SetAsFirstSibling();
     PayTable->RequireComponent<IPayTable>().Init();
 }
