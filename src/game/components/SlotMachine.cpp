@@ -9,6 +9,7 @@
 #include "game/common/Coins.hpp"
 #include "game/components/HighlightLine2.hpp"
 #include "game/components/ListaBotScript.hpp"
+#include "game/components/OutcomeStore.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/scene/Random.hpp"
 
@@ -95,7 +96,8 @@ void SlotMachine::SpinFree(const Prototype& outcome)
 {
     _isSpinning = true;
     m_isFreeSpin = true;
-    OsefujVyhry(outcome);
+    if (!OsefujVyhry(outcome ? outcome : OutcomeStore().GetRandomLoosePrototype(LevelId(), false)))
+        NaplnValce();
     TurnReels();
 }
 

@@ -33,7 +33,7 @@ protected:
     virtual Prototype DrawOutcome();
     /// A press while a feature runs and the machine is idle: the place for the next free spin or window.
     virtual void ContinueFeature() {}
-    /// Spins to an outcome without charge. Null stops on random symbols.
+    /// Spins to an outcome without charge. Null stops on a recorded loss, or on random symbols if there is none.
     void SpinFree(const Prototype& outcome);
     /// The reels turn, or last turned, without charge.
     bool IsFreeSpin() const { return m_isFreeSpin; }

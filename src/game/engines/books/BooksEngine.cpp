@@ -52,7 +52,8 @@ Prototype BooksEngine::DrawOutcome()
 {
     _BookSelector->Clear();
     const auto steered = m_freeSpins.Steer(OutcomeStore(), BrainScript::Instance().IsLooseBrainActive);
-    return steered ? LevelEngineBoss::Instance().ApplyForcedOutcome(MachineId::Books, *steered) : SlotMachine::DrawOutcome();
+    return steered ? LevelEngineBoss::Instance().ApplyForcedOutcome(MachineId::Books, *steered)
+                   : SlotMachine::DrawOutcome();
 }
 
 void BooksEngine::OnReelStopped(int reel)
@@ -184,7 +185,9 @@ void BooksEngine::DoplnFeatureVyhry()
     }
 
     for (const CellPosition position : BooksRules::ExpandingCells(screen, symbol))
-        _winAnimationSequence.AppendInterval(EXPANSION_STEP).AppendCallback([=, this] { DoplnFeatureSymbol(position); });
+        _winAnimationSequence.AppendInterval(EXPANSION_STEP).AppendCallback([=, this] {
+            DoplnFeatureSymbol(position);
+        });
     _winAnimationSequence.AppendInterval(EXPANSION_STEP).AppendCallback([this] { SpocitajFeatureVyhru(); });
 }
 

@@ -16,7 +16,7 @@ namespace
 {
 using Symbols = BooksSymbols;
 
-constexpr std::array DRAWN_SYMBOLS{Symbols::Acko, Symbols::Desina, Symbols::Jecko, Symbols::Kacko, Symbols::Qcko,
+constexpr std::array DRAWN_SYMBOLS{Symbols::Acko,      Symbols::Desina, Symbols::Jecko, Symbols::Kacko, Symbols::Qcko,
                                    Symbols::Scarabeus, Symbols::Sfinga, Symbols::Typek, Symbols::Vtak};
 
 constexpr float FIRST_FLIP_TIME = 0.5f;
@@ -46,7 +46,8 @@ void BooksFeautureGamesWindowsScript::VylosujSymbol(int type, bool isLast)
 {
     PlaySound(&SoundModel::BooksAnimLosovanieSymbolu);
     Node& page = KnihyWindowImage();
-    page.RequireComponent<Image>().SetSprite(Sprite::Load((isLast ? "Books/blazing-" : "Books/symbol-") + std::to_string(type)));
+    page.RequireComponent<Image>().SetSprite(
+        Sprite::Load((isLast ? "Books/blazing-" : "Books/symbol-") + std::to_string(type)));
     page.Require("Chosen").SetActive(isLast);
     page.SetActive(true);
     page.SetScale({0, 1});

@@ -59,7 +59,8 @@ Prototype BooksFreeSpins::GetFeatureWinPrototype(WinPrototypes& store) const
     const int needed = BooksRules::CellsNeeded(_featureSymbol);
     if (Prototype loss = DrawLoss(store, [&](const auto& screen) { return CountFeatureSymbols(screen) >= needed; }))
         return loss;
-    return store.GetRandomByWinMultiplier(Randomizer::RandomFromArray(CONSOLATION_MULTIPLIERS), InfoOf(MachineId::Books).levelId);
+    return store.GetRandomByWinMultiplier(Randomizer::RandomFromArray(CONSOLATION_MULTIPLIERS),
+                                          InfoOf(MachineId::Books).levelId);
 }
 
 Prototype BooksFreeSpins::GetFeatureLoosePrototype(WinPrototypes& store) const

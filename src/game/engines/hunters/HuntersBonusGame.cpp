@@ -106,7 +106,8 @@ Prototype HuntersBonusGame::DrawRespin(WinPrototypes& store, const WinList& wins
 
 float HuntersBonusGame::Share() const
 {
-    const auto winsToCome = std::ranges::count_if(_bonusGamesPrototypesList, [](const Prototype& spin) { return spin && spin->IsWin; });
+    const auto winsToCome =
+        std::ranges::count_if(_bonusGamesPrototypesList, [](const Prototype& spin) { return spin && spin->IsWin; });
     return m_size / static_cast<float>(winsToCome + 1);
 }
 } // namespace glimmerpot

@@ -121,7 +121,8 @@ void HuntersEngine::ShowPanelStartBonusGameComplete()
 
 void HuntersEngine::ShowFinalWinWindow()
 {
-    HuntersFGWindow->ShowFinalWinWindow("PanelEnd", _currentWin, WINDOW_TIME, [this] { ShowPanelEndBonusGameComplete(); });
+    HuntersFGWindow->ShowFinalWinWindow("PanelEnd", _currentWin, WINDOW_TIME,
+                                        [this] { ShowPanelEndBonusGameComplete(); });
 }
 
 void HuntersEngine::ShowPanelEndBonusGameComplete()
