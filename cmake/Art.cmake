@@ -5,9 +5,15 @@ pkg_check_modules(BakeLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 harfbuzz li
 
 # The bake runs during the build, so it is optimised and free of sanitizers in every preset.
 file(GLOB bake_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/bake/*.cpp")
-add_executable(glimmerpot-bake ${bake_sources})
-target_link_libraries(glimmerpot-bake PRIVATE PkgConfig::BakeLibraries)
-target_compile_options(glimmerpot-bake PRIVATE -O1 -g0 -fno-sanitize=all)
+list(FILTER bake_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(baking STATIC ${bake_sources})
+target_include_directories(baking PUBLIC "${PROJECT_SOURCE_DIR}")
+target_link_libraries(baking PRIVATE PkgConfig::BakeLibraries)
+target_compile_options(baking PRIVATE -O1 -g0 -fno-sanitize=all)
+
+add_executable(glimmerpot-bake "${PROJECT_SOURCE_DIR}/tools/bake/main.cpp")
+target_link_libraries(glimmerpot-bake PRIVATE baking)
+target_compile_options(glimmerpot-bake PRIVATE -g0 -fno-sanitize=all)
 target_link_options(glimmerpot-bake PRIVATE -fno-sanitize=all)
 
 block()

@@ -1,6 +1,6 @@
-#include "ArtLibrary.hpp"
+#include "tools/bake/ArtLibrary.hpp"
 
-#include "Expression.hpp"
+#include "tools/bake/Expression.hpp"
 
 #include <algorithm>
 #include <set>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ArtError.hpp"
-#include "Sprite.hpp"
-#include "Support.hpp"
+#include "tools/bake/ArtError.hpp"
+#include "tools/bake/Sprite.hpp"
+#include "tools/bake/Support.hpp"
 
 #include <list>
 #include <random>

@@ -1,6 +1,6 @@
-#include "Atlas.hpp"
+#include "tools/bake/Atlas.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

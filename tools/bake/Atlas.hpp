@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Page.hpp"
+#include "tools/bake/Page.hpp"
 
 namespace glimmerpot::bake
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Sprite.hpp"
-#include "Support.hpp"
+#include "tools/bake/Sprite.hpp"
+#include "tools/bake/Support.hpp"
 
 namespace glimmerpot::bake
 {

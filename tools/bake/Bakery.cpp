@@ -1,8 +1,8 @@
-#include "Bakery.hpp"
+#include "tools/bake/Bakery.hpp"
 
-#include "Atlas.hpp"
-#include "Rasteriser.hpp"
-#include "SvgComposer.hpp"
+#include "tools/bake/Atlas.hpp"
+#include "tools/bake/Rasteriser.hpp"
+#include "tools/bake/SvgComposer.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ArtLibrary.hpp"
-#include "BakedSprite.hpp"
-#include "Cache.hpp"
-#include "IconSets.hpp"
-#include "Typesetter.hpp"
+#include "tools/bake/ArtLibrary.hpp"
+#include "tools/bake/BakedSprite.hpp"
+#include "tools/bake/Cache.hpp"
+#include "tools/bake/IconSets.hpp"
+#include "tools/bake/Typesetter.hpp"
 
 namespace glimmerpot::bake
 {

@@ -1,6 +1,6 @@
-#include "Bitmap.hpp"
+#include "tools/bake/Bitmap.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <algorithm>
 #include <array>

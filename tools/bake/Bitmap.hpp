@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Support.hpp"
+#include "tools/bake/Support.hpp"
 
 #include <cstdint>
 

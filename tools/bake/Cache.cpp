@@ -1,4 +1,4 @@
-#include "Cache.hpp"
+#include "tools/bake/Cache.hpp"
 
 #include <fmt/core.h>
 #include <glib.h>

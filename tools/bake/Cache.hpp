@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Support.hpp"
+#include "tools/bake/Support.hpp"
 
 namespace glimmerpot::bake
 {

@@ -1,6 +1,6 @@
-#include "ContactSheet.hpp"
+#include "tools/bake/ContactSheet.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <algorithm>
 #include <cairo.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BakedSprite.hpp"
+#include "tools/bake/BakedSprite.hpp"
 
 namespace glimmerpot::bake
 {

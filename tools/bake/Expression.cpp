@@ -1,6 +1,6 @@
-#include "Expression.hpp"
+#include "tools/bake/Expression.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Variables.hpp"
+#include "tools/bake/Variables.hpp"
 
 #include <random>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "Gradient.hpp"
+#include "tools/bake/Gradient.hpp"
 
-#include "ArtError.hpp"
-#include "Support.hpp"
+#include "tools/bake/ArtError.hpp"
+#include "tools/bake/Support.hpp"
 
 #include <algorithm>
 

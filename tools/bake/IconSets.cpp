@@ -1,6 +1,6 @@
-#include "IconSets.hpp"
+#include "tools/bake/IconSets.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <nlohmann/json.hpp>
 

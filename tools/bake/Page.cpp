@@ -1,4 +1,4 @@
-#include "Page.hpp"
+#include "tools/bake/Page.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BakedSprite.hpp"
-#include "Bitmap.hpp"
+#include "tools/bake/BakedSprite.hpp"
+#include "tools/bake/Bitmap.hpp"
 
 namespace glimmerpot::bake
 {

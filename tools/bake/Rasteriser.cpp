@@ -1,6 +1,6 @@
-#include "Rasteriser.hpp"
+#include "tools/bake/Rasteriser.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <array>
 #include <librsvg/rsvg.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bitmap.hpp"
+#include "tools/bake/Bitmap.hpp"
 
 namespace glimmerpot::bake
 {

@@ -1,6 +1,6 @@
-#include "Support.hpp"
+#include "tools/bake/Support.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
-#include "SvgComposer.hpp"
+#include "tools/bake/SvgComposer.hpp"
 
-#include "Expression.hpp"
-#include "Gradient.hpp"
-#include "IconSets.hpp"
-#include "Typesetter.hpp"
+#include "tools/bake/Expression.hpp"
+#include "tools/bake/Gradient.hpp"
+#include "tools/bake/IconSets.hpp"
+#include "tools/bake/Typesetter.hpp"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtLibrary.hpp"
+#include "tools/bake/ArtLibrary.hpp"
 
 namespace glimmerpot::bake
 {

@@ -1,6 +1,6 @@
-#include "Typesetter.hpp"
+#include "tools/bake/Typesetter.hpp"
 
-#include "ArtError.hpp"
+#include "tools/bake/ArtError.hpp"
 
 #include <algorithm>
 #include <cmath>

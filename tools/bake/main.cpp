@@ -1,5 +1,5 @@
-#include "Bakery.hpp"
-#include "ContactSheet.hpp"
+#include "tools/bake/Bakery.hpp"
+#include "tools/bake/ContactSheet.hpp"
 
 #include <CLI/CLI.hpp>
 

@@ -24,9 +24,9 @@ vec4 WithColorEffects(vec4 color)
 #ifdef BRIGHTNESS
     color.rgb += _Brightness * color.a;
 #endif
-    color.rgb = clamp(color.rgb, 0.0, color.a);
 #ifdef COLORE
     color *= Premultiplied(_Color);
 #endif
-    return color;
+    // Clamped last, so that a dark tint keeps the detail of a brightened picture.
+    return vec4(clamp(color.rgb, 0.0, color.a), color.a);
 }

@@ -1,0 +1,108 @@
+#include "app/components/EffectHelper.hpp"
+#include "app/model/CurrencyDispatcher.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/screens/ListaTopScript.hpp"
+#include "platform/scene/Node.hpp"
+#include "platform/scene/Time.hpp"
+#include "tests/support/GameTest.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+class TopBarTest : public GameTest
+{
+protected:
+    TopBarTest()
+    {
+        Drive("lobby\n wait 3");
+        m_start = ProfileHelper::GetSoftCurrency();
+    }
+
+    std::int64_t RealGain() const { return ProfileHelper::GetSoftCurrency() - m_start; }
+    std::int64_t ShownGain() const { return ListaTopScript::Instance().ShownBalance() - m_start; }
+
+    static void ShowQuietReward(std::int64_t reward)
+    {
+        ProfileHelper::LastLevelUpInfo().LevelUpReward = reward;
+        ListaTopScript::Instance().AnimateLevelUpReward();
+        ProfileHelper::LastLevelUpInfo().LevelUpReward = 0;
+    }
+
+private:
+    std::int64_t m_start = 0;
+};
+
+TEST(CoinFlight, TheCoinsGrowWithTheLogarithmAndCarryTheExactAmount)
+{
+    const std::pair<std::int64_t, std::size_t> cases[] = {{0, 1}, {100, 1}, {4744, 13}, {224'000, 25}, {225'000, 26}, {9'000'000'001, 26}};
+    for (const auto& [amount, count] : cases)
+    {
+        const auto shares = EffectHelper::SplitIntoCoins(amount, 100, 1000);
+        ASSERT_EQ(shares.size(), count) << amount;
+        EXPECT_EQ(shares.front() * (std::ssize(shares) - 1) + shares.back(), amount);
+    }
+}
+
+TEST_F(TopBarTest, FlyingCoinsAreCreditedAtOnceAndShownAsTheyLand)
+{
+    EffectHelper::Instance().FlyToTopBar(1'234'567, {200, -200});
+    Drive("wait 0.3");
+    EXPECT_EQ(RealGain(), 1'234'567);
+    EXPECT_EQ(ShownGain(), 0);
+    Drive("wait 3");
+    EXPECT_EQ(ShownGain(), 1'234'567);
+    EXPECT_EQ(EffectHelper::Instance().GetNode().ChildCount(), 0);
+}
+
+TEST_F(TopBarTest, ABetDuringAFlightNeverLetsTheShownBalancePassTheRealOne)
+{
+    EffectHelper::Instance().FlyToTopBar(500'000, {0, 0});
+    ProfileHelper::AddSoftCurrency(-1000, CurrencyDispatcher::DEFAULT);
+    Drive("wait 3");
+    EXPECT_EQ(ShownGain(), 499'000);
+}
+
+TEST_F(TopBarTest, TheCoinSettlesAtAnyTimeScale)
+{
+    Time::SetScale(30);
+    ProfileHelper::AddSoftCurrency(1, CurrencyDispatcher::DEFAULT);
+    const Node& coin = Root().Require("CurrencyCoin");
+    EXPECT_FLOAT_EQ(coin.Scale().x, 1.35f);
+    Drive("wait 0.2");
+    EXPECT_FLOAT_EQ(coin.Scale().x, 0.7f);
+}
+
+TEST_F(TopBarTest, AQuietRewardIsPaidOnceWhateverInterruptsIt)
+{
+    ShowQuietReward(700);
+    Drive("wait 0.3");
+    EXPECT_EQ(RealGain(), 0);
+    ShowQuietReward(50);
+    Drive("wait 6\n expect not shown LevelUpInfo");
+    EXPECT_EQ(RealGain(), 750);
+
+    ShowQuietReward(4);
+    Restart();
+    Drive("lobby");
+    EXPECT_EQ(RealGain(), 754);
+}
+
+TEST_F(TopBarTest, TheHeaderCoversTheBarWhileALevelUpWaits)
+{
+    ProfileHelper::AddExperience(ProfileHelper::GetExperienceNeedForNextLevel(1));
+    Drive("wait 2\n expect shown LevelUpHeader\n expect text ExperienceText == 100.00%\n expect text Level/LevelText == 2");
+    ProfileHelper::LastLevelUpInfo().IsLevelUp = false;
+    ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().Dispatch();
+    Drive("wait 1\n expect not shown LevelUpHeader\n expect text ExperienceText == 0.00%");
+}
+
+TEST_F(TopBarTest, OnlyTheFirstOfferGetsAHint)
+{
+    ListaTopScript::Instance().CreateNewTimeSpecialOffer();
+    Drive("wait 11.5\n expect shown TutorialInfo\n wait 1\n expect not shown TutorialInfo");
+    ListaTopScript::Instance().CreateNewTimeSpecialOffer();
+    Drive("expect not shown TutorialInfo");
+}
+} // namespace
+} // namespace glimmerpot

@@ -1,0 +1,138 @@
+#include "tests/support/TemporaryDirectory.hpp"
+#include "tools/bake/Atlas.hpp"
+#include "tools/bake/Expression.hpp"
+#include "tools/bake/IconSets.hpp"
+#include "tools/bake/SvgComposer.hpp"
+#include "tools/bake/Typesetter.hpp"
+
+#include <gtest/gtest.h>
+
+namespace glimmerpot::bake
+{
+namespace
+{
+class SheetTest : public testing::Test
+{
+protected:
+    /// The document of the last sprite in `sheet`, beside a shared sheet.
+    std::string Compose(const std::string& sheet, const std::string& shared = "")
+    {
+        const Path folder = m_folder.Path();
+        create_directories(folder / "atlas");
+        WriteFile(folder / "shared.svg", "<svg>" + shared + "</svg>");
+        WriteFile(folder / "atlas/sheet.svg", "<svg>\n" + sheet + "</svg>");
+        const ArtLibrary library(folder);
+        IconSets icons(folder);
+        const Typesetter typesetter(folder);
+        return SvgComposer(library, icons, typesetter).Compose(library.Sprites().back());
+    }
+
+    std::string FaultOf(const std::string& sheet)
+    {
+        try
+        {
+            return Compose(sheet);
+        }
+        catch (const std::exception& error)
+        {
+            return error.what();
+        }
+    }
+
+private:
+    TemporaryDirectory m_folder;
+};
+
+TEST(Expression, WorksOutFields)
+{
+    const Variables variables = {{"w", "30"}, {"name", "red-7"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"@{name}", "@red-7"}, {"{2+w*2} {(2 + w) / -4}", "62 -8"}, {"{w-10-5}", "15"}, {"{w%4+floor(2.9)+10*sin(w)}", "9"}};
+    std::mt19937 random;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Expression::Substitute(text, variables, random), expected);
+}
+
+TEST_F(SheetTest, ASpriteChangesOnlyWithTheDefinitionsThatItUses)
+{
+    const auto with = [&](const std::string& used, const std::string& unused) {
+        return Compose(R"(<sprite name="a" size="9"><rect fill="@outer"/></sprite>)",
+                       R"(<linearGradient id="outer" href="#inner"/><linearGradient id="inner" x2=")" + used +
+                           R"("/><linearGradient id="other" x2=")" + unused + R"("/>)");
+    };
+    EXPECT_EQ(with("1", "1"), with("1", "2"));
+    EXPECT_NE(with("1", "1"), with("2", "1"));
+}
+
+TEST_F(SheetTest, ShapesTakeParametersAndTheNearestDefinition)
+{
+    const std::string svg = Compose(R"(<shape id="dot" r="1" d="{r*2}"><circle r="{d}"/></shape>
+                                       <each big="3 5"><sprite name="a{big}" size="9">
+                                         <repeat count="2"><dot r="{big+i}"/></repeat>
+                                       </sprite></each>)",
+                                    R"(<shape id="dot"><rect/></shape>)");
+    EXPECT_NE(svg.find(R"(<circle r="10">)"), svg.npos);
+    EXPECT_NE(svg.find(R"(<circle r="12">)"), svg.npos);
+    EXPECT_EQ(svg.find("<rect"), svg.npos);
+}
+
+TEST_F(SheetTest, AMistakeNamesItsFileAndLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"<blob/>", "no element or shape <blob>"},   {R"(<rect fill="@none"/>)", "nothing has the id 'none'"},
+        {R"(<rect x="{q+1}"/>)", "'q' is not a number"}, {R"(<picture of="a"/>)", "draws itself"},
+        {R"(<each p="1 2" q="1"/>)", "has 1 values"},    {R"(<label font="Odd">A</label>)", "no font 'Odd'"},
+    };
+    for (const auto& [element, complaint] : cases)
+    {
+        const std::string fault = FaultOf("<sprite name=\"a\" size=\"9\">\n" + element + "</sprite>");
+        EXPECT_NE(fault.find("sheet.svg:3: "), fault.npos) << fault;
+        EXPECT_NE(fault.find(complaint), fault.npos) << fault;
+    }
+}
+
+TEST(AtlasPacking, KeepsSpritesApartAndGivesAnOpaqueOneItsOwnPage)
+{
+    std::vector<Sprite> sprites(60);
+    std::vector<BakedSprite> baked;
+    for (Sprite& sprite : sprites)
+    {
+        sprite.width = static_cast<double>(20 + baked.size() * 37 % 300);
+        sprite.height = static_cast<double>(20 + baked.size() * 53 % 280);
+        sprite.opaque = baked.size() == 7;
+        baked.push_back({&sprite, {}});
+    }
+    const Atlas atlas("test", baked);
+
+    std::size_t placed = 0;
+    for (const Page& page : atlas.Pages())
+    {
+        ASSERT_LE(std::max(page.Width(), page.Height()), Page::LARGEST_SIDE);
+        EXPECT_TRUE(!page.IsOpaque() || page.Slots().size() == 1);
+        const int padding = page.IsOpaque() ? 0 : Page::PADDING;
+        Bitmap taken(page.Width(), page.Height());
+        for (const Page::Slot& slot : page.Slots())
+            for (int y = slot.y - padding; y < slot.y + slot.baked.Height() + padding; ++y)
+                for (int x = slot.x - padding; x < slot.x + slot.baked.Width() + padding; ++x)
+                    if (x < 0 || y < 0 || x >= page.Width() || y >= page.Height() || taken.At(x, y).alpha++ > 0)
+                        FAIL() << "outside or taken twice: " << x << ' ' << y;
+        placed += page.Slots().size();
+    }
+    EXPECT_EQ(placed, sprites.size());
+}
+
+TEST(Bitmap, BleedsColourButNotAlphaAndRepeatsItsEdge)
+{
+    Bitmap sprite(4, 1);
+    sprite.At(0, 0) = {200, 0, 0, 255};
+    sprite.Bleed();
+    EXPECT_EQ(sprite.At(3, 0).red, 200);
+    EXPECT_EQ(sprite.At(3, 0).alpha, 0);
+
+    Bitmap page(8, 5);
+    page.Paste(sprite, 2, 2, 2);
+    EXPECT_EQ(page.At(0, 0).alpha, 255);
+    EXPECT_EQ(page.At(3, 4).alpha, 0);
+}
+} // namespace
+} // namespace glimmerpot::bake
