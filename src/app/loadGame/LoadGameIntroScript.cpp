@@ -1,5 +1,6 @@
 #include "app/loadGame/LoadGameIntroScript.hpp"
 
+#include "External_Assets/Utils/layout/AlignFormater.hpp"
 #include "app/MainContextBootstrap.hpp"
 #include "app/model/SoundModel.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -20,6 +21,7 @@ void LoadGameIntroScript::Init(const ViewParams& initParams)
 void LoadGameIntroScript::FadeIn()
 {
     ScreenView::FadeIn();
+    GetNode().Require<AlignFormater>("LoadingAlign").RefreshPosition();
     LoadIntro();
 }
 

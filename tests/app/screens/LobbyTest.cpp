@@ -32,7 +32,7 @@ TEST_F(LobbyTest, LocksAndBadgesFollowTheLevelAndTheSpins)
     EXPECT_EQ(Shown("Notification"), ".xx.......");
 
     ProfileHelper::ReportSpin(SlotsFactory::GetDefinitions()[1]->_SlotId);
-    Drive("set Level 12\n show MainMenuScreen");
+    Drive("set PlayerLevel 12");
     EXPECT_EQ(Shown("NeedLevel"), ".....xxxxx");
     EXPECT_EQ(Shown("Notification"), "..xxx.....");
 }

@@ -1,4 +1,5 @@
 #include "app/model/user/UserModel.hpp"
+#include "app/screens/ListaTopScript.hpp"
 #include "platform/storage/Json.hpp"
 #include "tools/drive/Driver.hpp"
 
@@ -13,6 +14,12 @@ Answer Profile(Driver&)
 {
     const UserModel* model = UserModel::Find();
     return model ? Answer::parse(Json::Write(model->UserProfileVo)) : Answer();
+}
+
+Answer ShownBalance(Driver&)
+{
+    const ListaTopScript* topBar = ListaTopScript::Find();
+    return topBar ? Answer(topBar->ShownBalance()) : Answer();
 }
 
 void Set(Driver& driver, const Arguments& arguments)
@@ -30,6 +37,6 @@ void Set(Driver& driver, const Arguments& arguments)
 }
 
 const bool WORDS = Vocabulary::AddWords({{"set", "KEY VALUE...", Set}});
-const bool FIELDS = Vocabulary::AddStateFields({{"profile", Profile}});
+const bool FIELDS = Vocabulary::AddStateFields({{"profile", Profile}, {"shown_balance", ShownBalance}});
 } // namespace
 } // namespace glimmerpot

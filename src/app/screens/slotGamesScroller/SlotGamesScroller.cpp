@@ -37,6 +37,11 @@ SlotGameItem* FindTile(const std::vector<Handle<SlotGameItem>>& tiles, std::stri
 void SlotGamesScroller::Awake()
 {
     _ScrollContainer = GetNode().Require("ScrollContainer");
+    // Signing in can bring another level while the lobby is up.
+    ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().AddListener(this, [this] {
+        if (IsRunning())
+            RedrawItems();
+    });
 }
 
 void SlotGamesScroller::Init(const ViewParams& initParams)
@@ -57,6 +62,11 @@ void SlotGamesScroller::OpenCategory(const std::string& category, const std::str
         DrawView(SlotsFactory::GetDefinitions());
         SelectSlot(selectSlotId);
     }
+    RedrawItems();
+}
+
+void SlotGamesScroller::RedrawItems()
+{
     for (const auto& tile : m_SlotGamesView)
         tile->Redraw();
 }

@@ -32,6 +32,8 @@ private:
     using Tiles = std::vector<Handle<SlotGameItem>>;
 
     void Awake() override;
+    void OnEnable() override { RedrawItems(); }
+    void RedrawItems();
     void ClearView();
     void DrawView(std::vector<SlotsDefinition*> defs);
     SlotGameItem& TakeTile(SlotsDefinition& definition);
