@@ -42,7 +42,7 @@ Sprite ReadSprite(pugi::xml_node node, const Variables& variables)
     sprite.variables["H"] = fmt::format("{}", sprite.height);
     return sprite;
 }
-}
+} // namespace
 
 ArtLibrary::ArtLibrary(const Path& folder)
 {
@@ -155,4 +155,4 @@ std::string ArtLibrary::Sheet::Locate(std::ptrdiff_t offset) const
     const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text));
     return fmt::format("{}:{}", file.string(), 1 + std::count(text.begin(), end, '\n'));
 }
-}
+} // namespace glimmerpot::bake

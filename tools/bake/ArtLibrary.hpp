@@ -61,4 +61,4 @@ private:
     std::list<Sheet> m_sheets;
     std::vector<Sprite> m_sprites;
 };
-}
+} // namespace glimmerpot::bake

@@ -14,14 +14,15 @@ using Json = nlohmann::ordered_json;
 Json Describe(const Page::Slot& slot, std::size_t page)
 {
     const Sprite& sprite = *slot.baked.sprite;
-    Json entry = {{"page", page}, {"x", slot.x}, {"y", slot.y}, {"width", slot.baked.Width()}, {"height", slot.baked.Height()}};
+    Json entry = {
+        {"page", page}, {"x", slot.x}, {"y", slot.y}, {"width", slot.baked.Width()}, {"height", slot.baked.Height()}};
     for (const double side : sprite.border)
         entry["border"].push_back(sprite.ToPixels(side));
     if (sprite.scale != DEFAULT_SCALE)
         entry["scale"] = sprite.scale;
     return entry;
 }
-}
+} // namespace
 
 Atlas::Atlas(std::string name, std::vector<BakedSprite> sprites) : m_name(std::move(name))
 {
@@ -56,8 +57,10 @@ std::string Atlas::Index() const
     for (std::size_t number = 0; number < m_pages.size(); ++number)
     {
         const Page& page = m_pages[number];
-        index["pages"].push_back(
-            {{"file", PageFile(number)}, {"width", page.Width()}, {"height", page.Height()}, {"opaque", page.IsOpaque()}});
+        index["pages"].push_back({{"file", PageFile(number)},
+                                  {"width", page.Width()},
+                                  {"height", page.Height()},
+                                  {"opaque", page.IsOpaque()}});
         for (const Page::Slot& slot : page.Slots())
             index["sprites"][slot.baked.sprite->name] = Describe(slot, number);
     }
@@ -68,4 +71,4 @@ std::string Atlas::PageFile(std::size_t index) const
 {
     return fmt::format("{}-{}.png", m_name, index);
 }
-}
+} // namespace glimmerpot::bake

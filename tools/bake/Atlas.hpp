@@ -25,4 +25,4 @@ private:
     std::string m_name;
     std::vector<Page> m_pages;
 };
-}
+} // namespace glimmerpot::bake

@@ -14,4 +14,4 @@ struct BakedSprite
     int Width() const { return sprite->ToPixels(sprite->width); }
     int Height() const { return sprite->ToPixels(sprite->height); }
 };
-}
+} // namespace glimmerpot::bake

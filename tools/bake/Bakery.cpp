@@ -9,8 +9,8 @@
 namespace glimmerpot::bake
 {
 Bakery::Bakery(const BakeryFolders& folders)
-    : m_library(folders.art), m_icons(folders.icons), m_typesetter(folders.fonts), m_spriteCache(folders.cache / "sprites"),
-      m_atlasCache(folders.cache / "atlases")
+    : m_library(folders.art), m_icons(folders.icons), m_typesetter(folders.fonts),
+      m_spriteCache(folders.cache / "sprites"), m_atlasCache(folders.cache / "atlases")
 {
 }
 
@@ -53,10 +53,11 @@ Path Bakery::RenderSprite(const Sprite& sprite)
     const int supersampling = !sprite.opaque && svg.find(R"(class="fluent")") != svg.npos ? 2 : 1;
     return m_library.At(sprite.node, [&] {
         return m_spriteCache.Fetch(fmt::format("{} {}", supersampling, svg), [&](const Path& draft) {
-            Bitmap bitmap = Rasterise(svg, sprite.ToPixels(sprite.width), sprite.ToPixels(sprite.height), supersampling);
+            Bitmap bitmap =
+                Rasterise(svg, sprite.ToPixels(sprite.width), sprite.ToPixels(sprite.height), supersampling);
             bitmap.Bleed();
             bitmap.Save(draft);
         });
     });
 }
-}
+} // namespace glimmerpot::bake

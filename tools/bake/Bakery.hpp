@@ -37,4 +37,4 @@ private:
     Cache m_spriteCache;
     Cache m_atlasCache;
 };
-}
+} // namespace glimmerpot::bake

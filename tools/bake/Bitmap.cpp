@@ -19,9 +19,12 @@ png_image NewImage()
     image.version = PNG_IMAGE_VERSION;
     return image;
 }
-}
+} // namespace
 
-Bitmap::Bitmap(int width, int height) : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width * height)) {}
+Bitmap::Bitmap(int width, int height)
+    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width * height))
+{
+}
 
 Bitmap Bitmap::Load(const Path& png)
 {
@@ -56,7 +59,8 @@ void Bitmap::Bleed()
             for (int x = 0; x < m_width; ++x)
                 for (auto step = NEIGHBOURS.begin(); step != NEIGHBOURS.end() && !hasColour(At(x, y)); ++step)
                 {
-                    At(x, y) = before.At(std::clamp(x + (*step)[0], 0, m_width - 1), std::clamp(y + (*step)[1], 0, m_height - 1));
+                    At(x, y) = before.At(std::clamp(x + (*step)[0], 0, m_width - 1),
+                                         std::clamp(y + (*step)[1], 0, m_height - 1));
                     At(x, y).alpha = 0;
                 }
     }
@@ -66,6 +70,7 @@ void Bitmap::Paste(const Bitmap& source, int left, int top, int padding)
 {
     for (int y = -padding; y < source.m_height + padding; ++y)
         for (int x = -padding; x < source.m_width + padding; ++x)
-            At(left + x, top + y) = source.At(std::clamp(x, 0, source.m_width - 1), std::clamp(y, 0, source.m_height - 1));
+            At(left + x, top + y) =
+                source.At(std::clamp(x, 0, source.m_width - 1), std::clamp(y, 0, source.m_height - 1));
 }
-}
+} // namespace glimmerpot::bake

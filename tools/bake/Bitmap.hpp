@@ -39,4 +39,4 @@ private:
     int m_height;
     std::vector<Pixel> m_pixels;
 };
-}
+} // namespace glimmerpot::bake

@@ -10,7 +10,7 @@ namespace
 {
 /// Raise this when the bake makes something else of the same input.
 constexpr int FORMAT_VERSION = 1;
-}
+} // namespace
 
 Cache::Cache(Path folder) : m_folder(std::move(folder))
 {
@@ -19,7 +19,8 @@ Cache::Cache(Path folder) : m_folder(std::move(folder))
 
 Path Cache::Fetch(std::string_view input, const std::function<void(const Path&)>& make) const
 {
-    const Owned<gchar, g_free> digest(g_compute_checksum_for_string(G_CHECKSUM_SHA256, input.data(), std::ssize(input)));
+    const Owned<gchar, g_free> digest(
+        g_compute_checksum_for_string(G_CHECKSUM_SHA256, input.data(), std::ssize(input)));
     Path entry = m_folder / fmt::format("{}-{}", digest.get(), FORMAT_VERSION);
     if (exists(entry))
         return entry;
@@ -32,4 +33,4 @@ Path Cache::Fetch(std::string_view input, const std::function<void(const Path&)>
     remove_all(draft);
     return entry;
 }
-}
+} // namespace glimmerpot::bake

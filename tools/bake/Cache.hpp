@@ -16,4 +16,4 @@ public:
 private:
     Path m_folder;
 };
-}
+} // namespace glimmerpot::bake

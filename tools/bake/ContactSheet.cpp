@@ -56,7 +56,7 @@ void DrawCell(cairo_t* canvas, const Cell& cell)
     cairo_paint(canvas);
     cairo_restore(canvas);
 }
-}
+} // namespace
 
 void WriteContactSheet(const std::vector<BakedSprite>& sprites, double zoom, const Path& png)
 {
@@ -67,7 +67,8 @@ void WriteContactSheet(const std::vector<BakedSprite>& sprites, double zoom, con
         width = std::max(width, cell.x + cell.width + GAP);
         height = std::max(height, cell.y + cell.height + CAPTION_SIZE + GAP);
     }
-    const Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height)));
+    const Surface sheet(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height)));
     const Owned<cairo_t, cairo_destroy> canvas(cairo_create(sheet.get()));
     cairo_select_font_face(canvas.get(), "Lato", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(canvas.get(), CAPTION_SIZE);
@@ -76,4 +77,4 @@ void WriteContactSheet(const std::vector<BakedSprite>& sprites, double zoom, con
     if (cairo_surface_write_to_png(sheet.get(), png.c_str()) != CAIRO_STATUS_SUCCESS)
         throw ArtError("cannot write {}", png.string());
 }
-}
+} // namespace glimmerpot::bake

@@ -131,4 +131,4 @@ void Expression::Expect(char sign)
     if (!Accept(sign))
         throw ArtError("expected '{}' before '{}'", sign, m_rest);
 }
-}
+} // namespace glimmerpot::bake

@@ -33,4 +33,4 @@ private:
     const Variables& m_variables;
     std::mt19937& m_random;
 };
-}
+} // namespace glimmerpot::bake

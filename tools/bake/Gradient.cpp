@@ -38,14 +38,15 @@ std::string Stops(const std::vector<std::string>& stops)
     }
     return elements;
 }
-}
+} // namespace
 
 std::optional<std::string> ExpandGradient(std::string_view paint)
 {
-    const auto kind = std::ranges::find_if(KINDS, [&](const GradientKind& each) { return paint.starts_with(each.opening); });
+    const auto kind =
+        std::ranges::find_if(KINDS, [&](const GradientKind& each) { return paint.starts_with(each.opening); });
     if (kind == std::end(KINDS))
         return std::nullopt;
     return fmt::format("<{0} {1}>{2}</{0}>", kind->element, kind->attributes,
                        Stops(Split(paint.substr(kind->opening.size()), ",)")));
 }
-}
+} // namespace glimmerpot::bake

@@ -15,7 +15,7 @@ std::string PrefixIds(std::string body, const std::string& prefix)
         body = ReplaceAll(std::move(body), lead, lead + prefix);
     return body;
 }
-}
+} // namespace
 
 IconSets::IconSets(Path folder) : m_folder(std::move(folder)) {}
 
@@ -65,4 +65,4 @@ const IconSets::Set& IconSets::Load(const std::string& name)
     set.size = std::stod(set.text.substr(text.rfind(WIDTH) + WIDTH.size()));
     return set;
 }
-}
+} // namespace glimmerpot::bake

@@ -32,4 +32,4 @@ private:
     std::mutex m_mutex;
     std::map<std::string, Set> m_sets;
 };
-}
+} // namespace glimmerpot::bake

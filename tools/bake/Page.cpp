@@ -21,7 +21,8 @@ bool Page::Add(const BakedSprite& baked)
     m_width = std::max(m_width, right);
     m_height = std::max(m_height, bottom);
     m_corners.erase(corner);
-    m_corners.insert(m_corners.end(), {{y, right + m_padding}, {bottom + m_padding, x}, {bottom + m_padding, m_padding}});
+    m_corners.insert(m_corners.end(),
+                     {{y, right + m_padding}, {bottom + m_padding, x}, {bottom + m_padding, m_padding}});
     std::ranges::sort(m_corners);
     return true;
 }
@@ -40,7 +41,9 @@ bool Page::IsFree(const Slot& wanted) const
         return first.x + first.baked.Width() + gap <= second.x || first.y + first.baked.Height() + gap <= second.y;
     };
     const int heightLimit = m_slots.empty() ? LARGEST_SIDE : std::max(m_height, USUAL_HEIGHT);
-    return wanted.x + wanted.baked.Width() + m_padding <= LARGEST_SIDE && wanted.y + wanted.baked.Height() + m_padding <= heightLimit &&
-           std::ranges::all_of(m_slots, [&](const Slot& slot) { return liesBefore(slot, wanted) || liesBefore(wanted, slot); });
+    return wanted.x + wanted.baked.Width() + m_padding <= LARGEST_SIDE &&
+           wanted.y + wanted.baked.Height() + m_padding <= heightLimit &&
+           std::ranges::all_of(m_slots,
+                               [&](const Slot& slot) { return liesBefore(slot, wanted) || liesBefore(wanted, slot); });
 }
-}
+} // namespace glimmerpot::bake

@@ -43,4 +43,4 @@ private:
     std::vector<Slot> m_slots;
     std::vector<std::pair<int, int>> m_corners; ///< Where a sprite might go: (y, x), in order.
 };
-}
+} // namespace glimmerpot::bake

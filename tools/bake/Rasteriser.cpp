@@ -37,9 +37,10 @@ Bitmap::Pixel Average(const std::uint32_t* corner, int stride, int side)
     const auto straight = [total = alpha](unsigned sum) {
         return static_cast<std::uint8_t>(total == 0 ? 0 : std::min(255U, (sum * 255 + total / 2) / total));
     };
-    return {straight(red), straight(green), straight(blue), static_cast<std::uint8_t>(alpha / static_cast<unsigned>(side * side))};
+    return {straight(red), straight(green), straight(blue),
+            static_cast<std::uint8_t>(alpha / static_cast<unsigned>(side * side))};
 }
-}
+} // namespace
 
 Bitmap Rasterise(const std::string& svg, int width, int height, int supersampling)
 {
@@ -52,4 +53,4 @@ Bitmap Rasterise(const std::string& svg, int width, int height, int supersamplin
             bitmap.At(x, y) = Average(words + (y * stride + x) * supersampling, stride, supersampling);
     return bitmap;
 }
-}
+} // namespace glimmerpot::bake

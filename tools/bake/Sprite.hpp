@@ -29,4 +29,4 @@ struct Sprite
     std::string FullName() const { return atlas + '/' + name; }
     int ToPixels(double length) const { return static_cast<int>(std::lround(length * scale)); }
 };
-}
+} // namespace glimmerpot::bake

@@ -56,4 +56,4 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& job)
     for (auto& worker : workers)
         worker.get();
 }
-}
+} // namespace glimmerpot::bake

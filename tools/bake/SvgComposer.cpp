@@ -18,21 +18,22 @@ constexpr std::string_view DOCUMENT =
     R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" height="{}" )"
     R"(viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>{}</defs>{}</svg>)";
 
-constexpr std::string_view BLUR = R"(<filter filterUnits="userSpaceOnUse" x="-2000" y="-2000" width="4000" height="4000" )"
-                                  R"(color-interpolation-filters="sRGB"><feGaussianBlur stdDeviation="{}"/></filter>)";
+constexpr std::string_view BLUR =
+    R"(<filter filterUnits="userSpaceOnUse" x="-2000" y="-2000" width="4000" height="4000" )"
+    R"(color-interpolation-filters="sRGB"><feGaussianBlur stdDeviation="{}"/></filter>)";
 
 /// These draw nothing where they stand; they enter a document when something refers to them.
-const std::set<std::string_view> DEFINITIONS = {"defs", "shape", "linearGradient", "radialGradient", "filter",
-                                                "clipPath", "mask", "pattern", "symbol", "marker"};
+const std::set<std::string_view> DEFINITIONS = {"defs",     "shape", "linearGradient", "radialGradient", "filter",
+                                                "clipPath", "mask",  "pattern",        "symbol",         "marker"};
 
-const std::set<std::string_view> PLAIN_ELEMENTS = {"g", "svg", "use", "path", "rect", "circle", "ellipse", "line",
-                                                   "polyline", "polygon", "stop"};
+const std::set<std::string_view> PLAIN_ELEMENTS = {"g",       "svg",  "use",      "path",    "rect", "circle",
+                                                   "ellipse", "line", "polyline", "polygon", "stop"};
 
 std::string Moved(double x, double y, const std::string& body)
 {
     return fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", x, y, body);
 }
-}
+} // namespace
 
 std::string SvgComposer::Element::Take(std::string_view name, std::string_view fallback)
 {
@@ -121,8 +122,8 @@ std::string SvgComposer::DrawLoop(Element& loop, const Scope& scope)
     int step = 0;
     for (Variables& round : ArtLibrary::Rounds(loop.node, scope.variables, m_random))
     {
-        body += fmt::format(R"svg(<g transform="translate({} {}) rotate({})">{}</g>)svg", dx * step, dy * step, turn * step,
-                            Children(loop.node, {scope.sprite, std::move(round), scope.content}));
+        body += fmt::format(R"svg(<g transform="translate({} {}) rotate({})">{}</g>)svg", dx * step, dy * step,
+                            turn * step, Children(loop.node, {scope.sprite, std::move(round), scope.content}));
         ++step;
     }
     return Place(loop, body, scope);
@@ -135,7 +136,9 @@ std::string SvgComposer::DrawShape(Element& call, pugi::xml_node shape, const Sc
     for (const pugi::xml_attribute parameter : shape.attributes())
         inner.variables[parameter.name()] = call.Take(parameter.name(), Substitute(parameter.value(), inner.variables));
     const std::string body = Children(shape, inner);
-    return call.node.parent().name() == std::string_view("filter") ? body : Place(call, body, scope); // Filters hold no groups.
+    return call.node.parent().name() == std::string_view("filter")
+               ? body
+               : Place(call, body, scope); // Filters hold no groups.
 }
 
 std::string SvgComposer::DrawPicture(Element& picture, const Scope& scope)
@@ -167,7 +170,8 @@ std::string SvgComposer::Place(Element& element, const std::string& body, const 
     const std::string outer = element.Take("transform");
     const double x = element.TakeNumber("x"), y = element.TakeNumber("y"), angle = element.TakeNumber("rotate");
     const std::string scale = element.Take("scale", "1");
-    element.attributes["transform"] = fmt::format("{} translate({} {}) rotate({}) scale({})", outer, x, y, angle, scale);
+    element.attributes["transform"] =
+        fmt::format("{} translate({} {}) rotate({}) scale({})", outer, x, y, angle, scale);
     return Write("g", element, body, scope);
 }
 
@@ -178,11 +182,13 @@ std::string SvgComposer::Write(std::string_view tag, Element& element, const std
     for (const auto& [name, value] : element.attributes)
         attributes += fmt::format(R"( {}="{}")", name, Resolve(name, value, element.node, scope));
     const std::string svg = fmt::format("<{0}{1}>{2}</{0}>", tag, attributes, body);
-    return blur.empty() ? svg : fmt::format(R"svg(<g filter="url(#{})">{}</g>)svg", Define(fmt::format(BLUR, blur)), svg);
+    return blur.empty() ? svg
+                        : fmt::format(R"svg(<g filter="url(#{})">{}</g>)svg", Define(fmt::format(BLUR, blur)), svg);
 }
 
 /// The value of an attribute, with whatever it refers to brought into the document.
-std::string SvgComposer::Resolve(std::string_view name, const std::string& value, pugi::xml_node referrer, const Scope& scope)
+std::string SvgComposer::Resolve(std::string_view name, const std::string& value, pugi::xml_node referrer,
+                                 const Scope& scope)
 {
     if (name.ends_with("href"))
         return '#' + Import(value.substr(1), referrer, scope);
@@ -216,4 +222,4 @@ std::string SvgComposer::Substitute(std::string_view text, const Variables& vari
 {
     return Expression::Substitute(text, variables, m_random);
 }
-}
+} // namespace glimmerpot::bake

@@ -58,4 +58,4 @@ private:
     std::mt19937 m_random;
     int m_depth = 0;
 };
-}
+} // namespace glimmerpot::bake

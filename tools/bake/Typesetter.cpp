@@ -53,7 +53,8 @@ Owned<hb_draw_funcs_t, hb_draw_funcs_destroy> MakeTracer()
     Owned<hb_draw_funcs_t, hb_draw_funcs_destroy> tracer(hb_draw_funcs_create());
     hb_draw_funcs_set_move_to_func(tracer.get(), Trace<'M', float, float>, nullptr, nullptr);
     hb_draw_funcs_set_line_to_func(tracer.get(), Trace<'L', float, float>, nullptr, nullptr);
-    hb_draw_funcs_set_cubic_to_func(tracer.get(), Trace<'C', float, float, float, float, float, float>, nullptr, nullptr);
+    hb_draw_funcs_set_cubic_to_func(tracer.get(), Trace<'C', float, float, float, float, float, float>, nullptr,
+                                    nullptr);
     hb_draw_funcs_set_close_path_func(tracer.get(), Trace<'Z'>, nullptr, nullptr);
     return tracer;
 }
@@ -80,7 +81,7 @@ Pen PlacePen(const TextLine& line, double width, double unitsPerEm, double capit
     pen.radius = line.arc == 0 ? 0 : width * pen.scaleX / (line.arc * std::numbers::pi / 180);
     return pen;
 }
-}
+} // namespace
 
 Typesetter::Typesetter(Path fontFolder) : m_fontFolder(std::move(fontFolder)) {}
 
@@ -119,4 +120,4 @@ Path Typesetter::FindFont(const std::string& name) const
             return file;
     throw ArtError("there is no font '{}'", name);
 }
-}
+} // namespace glimmerpot::bake

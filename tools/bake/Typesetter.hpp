@@ -29,4 +29,4 @@ private:
 
     Path m_fontFolder;
 };
-}
+} // namespace glimmerpot::bake

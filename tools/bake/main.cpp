@@ -24,7 +24,8 @@ try
     task->add_option("--preview", preview, "Write a contact sheet to this PNG");
     task->require_option(1);
     app.add_option("--zoom", zoom, "Pixels per design unit in the contact sheet")->check(CLI::PositiveNumber);
-    app.add_option("sprites", selection, "What to preview: atlases, sheets or sprites, by the beginning of their names");
+    app.add_option("sprites", selection,
+                   "What to preview: atlases, sheets or sprites, by the beginning of their names");
     CLI11_PARSE(app, argc, argv);
 
     Bakery bakery(folders);

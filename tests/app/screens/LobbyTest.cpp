@@ -1,6 +1,6 @@
+#include "app/model/ProfileHelper.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "app/screens/slotGamesScroller/SlotGameItem.hpp"
-#include "app/model/ProfileHelper.hpp"
 #include "platform/scene/Node.hpp"
 #include "tests/support/GameTest.hpp"
 
@@ -18,7 +18,7 @@ protected:
     {
         std::string row;
         for (const SlotGameItem* tile : Root().GetComponentsInChildren<SlotGameItem>())
-            row += tile->GetNode().Require(part).IsActive() ? 'x' : '.';
+            row += tile->GetNode().Require(part).IsActive() ? '#' : '.';
         return row;
     }
 
@@ -28,13 +28,13 @@ protected:
 TEST_F(LobbyTest, LocksAndBadgesFollowTheLevelAndTheSpins)
 {
     ASSERT_EQ(MachineAt(0), "Zizavavad81");
-    EXPECT_EQ(Shown("NeedLevel"), "...xxxxxxx");
-    EXPECT_EQ(Shown("Notification"), ".xx.......");
+    EXPECT_EQ(Shown("NeedLevel"), "...#######");
+    EXPECT_EQ(Shown("Notification"), ".##.......");
 
     ProfileHelper::ReportSpin(SlotsFactory::GetDefinitions()[1]->_SlotId);
     Drive("set PlayerLevel 12");
-    EXPECT_EQ(Shown("NeedLevel"), ".....xxxxx");
-    EXPECT_EQ(Shown("Notification"), "..xxx.....");
+    EXPECT_EQ(Shown("NeedLevel"), ".....#####");
+    EXPECT_EQ(Shown("Notification"), "..###.....");
 }
 
 TEST_F(LobbyTest, ALockedTileNamesItsLevelAndADragOpensNothing)

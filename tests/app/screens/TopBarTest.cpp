@@ -35,7 +35,8 @@ private:
 
 TEST(CoinFlight, TheCoinsGrowWithTheLogarithmAndCarryTheExactAmount)
 {
-    const std::pair<std::int64_t, std::size_t> cases[] = {{0, 1}, {100, 1}, {4744, 13}, {224'000, 25}, {225'000, 26}, {9'000'000'001, 26}};
+    const std::pair<std::int64_t, std::size_t> cases[] = {{0, 1},        {100, 1},      {4744, 13},
+                                                          {224'000, 25}, {225'000, 26}, {9'000'000'001, 26}};
     for (const auto& [amount, count] : cases)
     {
         const auto shares = EffectHelper::SplitIntoCoins(amount, 100, 1000);
@@ -91,7 +92,8 @@ TEST_F(TopBarTest, AQuietRewardIsPaidOnceWhateverInterruptsIt)
 TEST_F(TopBarTest, TheHeaderCoversTheBarWhileALevelUpWaits)
 {
     ProfileHelper::AddExperience(ProfileHelper::GetExperienceNeedForNextLevel(1));
-    Drive("wait 2\n expect shown LevelUpHeader\n expect text ExperienceText == 100.00%\n expect text Level/LevelText == 2");
+    Drive("wait 2\n expect shown LevelUpHeader\n expect text ExperienceText == 100.00%\n expect text Level/LevelText "
+          "== 2");
     ProfileHelper::LastLevelUpInfo().IsLevelUp = false;
     ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().Dispatch();
     Drive("wait 1\n expect not shown LevelUpHeader\n expect text ExperienceText == 0.00%");

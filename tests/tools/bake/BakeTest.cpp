@@ -46,8 +46,10 @@ private:
 TEST(Expression, WorksOutFields)
 {
     const Variables variables = {{"w", "30"}, {"name", "red-7"}};
-    const std::pair<const char*, const char*> cases[] = {
-        {"@{name}", "@red-7"}, {"{2+w*2} {(2 + w) / -4}", "62 -8"}, {"{w-10-5}", "15"}, {"{w%4+floor(2.9)+10*sin(w)}", "9"}};
+    const std::pair<const char*, const char*> cases[] = {{"@{name}", "@red-7"},
+                                                         {"{2+w*2} {(2 + w) / -4}", "62 -8"},
+                                                         {"{w-10-5}", "15"},
+                                                         {"{w%4+floor(2.9)+10*sin(w)}", "9"}};
     std::mt19937 random;
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Expression::Substitute(text, variables, random), expected);
@@ -79,7 +81,7 @@ TEST_F(SheetTest, ShapesTakeParametersAndTheNearestDefinition)
 TEST_F(SheetTest, AMistakeNamesItsFileAndLine)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"<blob/>", "no element or shape <blob>"},   {R"(<rect fill="@none"/>)", "nothing has the id 'none'"},
+        {"<blob/>", "no element or shape <blob>"},       {R"(<rect fill="@none"/>)", "nothing has the id 'none'"},
         {R"(<rect x="{q+1}"/>)", "'q' is not a number"}, {R"(<picture of="a"/>)", "draws itself"},
         {R"(<each p="1 2" q="1"/>)", "has 1 values"},    {R"(<label font="Odd">A</label>)", "no font 'Odd'"},
     };
