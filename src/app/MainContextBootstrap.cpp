@@ -5,22 +5,29 @@
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "External_Assets/Utils/time/TimerManazerView.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
+#include "app/components/AttributionManager.hpp"
 #include "app/components/BrainScript.hpp"
 #include "app/components/EffectHelper.hpp"
 #include "app/components/InternetChecker.hpp"
+#include "app/components/ads/AdsManager.hpp"
+#include "app/components/ads/ConsentManager.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/SoundModel.hpp"
 #include "app/model/server/ServerModel.hpp"
 #include "app/model/user/FacebookScript.hpp"
 #include "app/model/user/FirebaseDB.hpp"
 #include "app/model/user/UserModel.hpp"
+#include "app/payments/PurchaseAttributionConnector.hpp"
+#include "app/payments/PurchaseScriptV2.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Services.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/scene/Time.hpp"
+#include "platform/services/INotificationCenter.hpp"
 
 namespace glimmerpot
 {
@@ -76,6 +83,8 @@ void MainContextBootstrap::Configure(const Attributes& attributes)
 
 void MainContextBootstrap::InitLoading()
 {
+    if (AddOnce(m_attributionManager, GetNode()))
+        m_attributionManager->Init();
     AddOnce(m_GameModel, GetNode());
     if (!_AnalyticsWrapper)
     {
@@ -128,6 +137,11 @@ void MainContextBootstrap::InitBasicModels()
     }
     if (AddOnce(FacebookScript, UserModelGo->GetNode()))
         FacebookScript->Init();
+    if (!m_consentManager)
+    {
+        m_consentManager = GetNode().CreateChild("ConsentManager").AddComponent<ConsentManager>();
+        Services::Get<INotificationCenter>().RequestPermission();
+    }
     if (AddOnce(FirebaseDB, UserModelGo->GetNode()))
         FirebaseDB->Init([this] { UserModelGo->TryAutoLogin(); });
 }
@@ -158,8 +172,11 @@ void MainContextBootstrap::InitUserProfileComplete()
 void MainContextBootstrap::InitScripts()
 {
     AddLayerOnce<ObjectPoolGO>(ObjectPoolGo, *CanvasMain, "ObjectPoolGo");
+    GetNode().AddComponent<AdsManager>();
     GetNode().AddComponent<BrainScript>();
     AddLayerOnce<EffectHelper>(EffectHelperGo, *CanvasMain, "EffectHelper");
+    GetNode().AddComponent<PurchaseScriptV2>();
+    GetNode().AddComponent<PurchaseAttributionConnector>();
     ScreenHolder::Instance().InitScreensAfterLoading();
 }
 

@@ -7,7 +7,9 @@
 
 namespace glimmerpot
 {
+class AttributionManager;
 class CallBackManager;
+class ConsentManager;
 class FacebookScript;
 class FirebaseDB;
 class GameModel;
@@ -68,6 +70,8 @@ private:
 
     bool IsGameStarted() const;
 
+    Handle<AttributionManager> m_attributionManager;
+    Handle<ConsentManager> m_consentManager;
     Handle<Node> m_audioManager;
     Handle<CallBackManager> m_CallBackManager;
     Handle<GameModel> m_GameModel;

@@ -1,11 +1,14 @@
 #include "launch/Game.hpp"
 
+#include "app/SettingsConstants.hpp"
 #include "launch/OutsideServices.hpp"
 #include "launch/VirtualHost.hpp"
 #include "platform/host/audio/SdlAudioDevice.hpp"
 #include "platform/host/clock/SystemClock.hpp"
 #include "platform/host/render/GlRenderer.hpp"
 #include "platform/host/render/PictureDecoder.hpp"
+#include "platform/host/services/DesktopNotifier.hpp"
+#include "platform/host/services/LocalNotificationCenter.hpp"
 #include "platform/host/window/SdlDesktop.hpp"
 #include "platform/host/window/SdlWindow.hpp"
 #include "platform/render/SceneRenderer.hpp"
@@ -22,6 +25,14 @@ constexpr std::string_view WINDOW_FILE = "window.txt";
 WindowShape RememberedShape(const WindowShape& fallback)
 {
     return WindowShape::Parse(Services::Get<DataDirectory>().Read(WINDOW_FILE).value_or("")).value_or(fallback);
+}
+
+void ShowNotificationsOnTheDesktop()
+{
+    auto& desktop =
+        Services::Provide<DesktopNotifier>(std::make_shared<DesktopNotifier>(SettingsConstants::ProductName));
+    Services::Get<LocalNotificationCenter>().SignalDelivered.AddListener(
+        desktop, [&desktop](const LocalNotification& notification) { desktop.Show(notification); });
 }
 } // namespace
 
@@ -62,6 +73,7 @@ void Game::OpenForPlayer(const LaunchOptions& options)
     m_window = std::make_unique<SdlWindow>(SdlWindow::Kind::Visible, RememberedShape(options.shape));
     Services::Provide<IWindow>(std::make_shared<SdlDesktop>());
     Services::Provide<IAudioDevice>(SdlAudioDevice::Open());
+    ShowNotificationsOnTheDesktop();
 }
 
 void Game::OpenForScript(const LaunchOptions& options)

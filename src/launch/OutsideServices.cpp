@@ -7,8 +7,14 @@
 #include "platform/host/services/EmbeddedCloudAuth.hpp"
 #include "platform/host/services/EmbeddedCloudDatabase.hpp"
 #include "platform/host/services/EmbeddedProbe.hpp"
+#include "platform/host/services/HouseAds.hpp"
+#include "platform/host/services/LocalAttribution.hpp"
 #include "platform/host/services/LocalDevice.hpp"
+#include "platform/host/services/LocalNotificationCenter.hpp"
+#include "platform/host/services/SandboxAppStore.hpp"
+#include "platform/host/services/SandboxConsent.hpp"
 #include "platform/host/services/SandboxSocialNetwork.hpp"
+#include "platform/host/services/SandboxStore.hpp"
 #include "platform/host/services/StoredRemoteConfig.hpp"
 #include "platform/host/storage/SqlitePreferences.hpp"
 #include "platform/scene/Engine.hpp"
@@ -30,6 +36,15 @@ Interface& Provide(Arguments&&... arguments)
     return Services::Provide<Interface>(std::make_shared<Service>(std::forward<Arguments>(arguments)...));
 }
 
+/// For a service that the driver looks into.
+template <class Interface, class Service, class... Arguments>
+void ProvideUnderBothNames(Arguments&&... arguments)
+{
+    const auto service = std::make_shared<Service>(std::forward<Arguments>(arguments)...);
+    Services::Provide<Service>(service);
+    Services::Provide<Interface>(service);
+}
+
 const DeploymentSettings& ProvideSettings(const DataDirectory& directory)
 {
     auto& settings = Provide<DeploymentSettings>(Resources::Read("Resources/Settings.json"));
@@ -43,6 +58,15 @@ ServiceSwitchboard& ProvideSwitchboard()
     auto& switchboard = Provide<ServiceSwitchboard>();
     Engine::Current().SignalFrame.AddListener(switchboard, [&switchboard] { switchboard.Update(Time::STEP); });
     return switchboard;
+}
+
+void ProvideCommerce(ServiceSwitchboard& switchboard, const DataDirectory& directory)
+{
+    ProvideUnderBothNames<IStore, SandboxStore>(switchboard, directory);
+    Provide<IAppStore, SandboxAppStore>(switchboard, directory);
+    ProvideUnderBothNames<IAdService, HouseAds>(switchboard);
+    Provide<IConsentService, SandboxConsent>(switchboard, directory);
+    Provide<IAttribution, LocalAttribution>(switchboard, directory);
 }
 
 void ProvideEmbeddedCloud(ServiceSwitchboard& switchboard, const DataDirectory& directory, const std::string& cloudFile)
@@ -87,9 +111,9 @@ void ProvideOutsideServices(const std::string& dataDirectory, CurlHttpClient::Pa
     Provide<ISocialNetwork, SandboxSocialNetwork>(switchboard, directory);
     Provide<ICloudAuth, EmbeddedCloudAuth>(switchboard, directory);
 
-    const auto analytics = std::make_shared<AnalyticsFile>(switchboard, directory.PathOf("analytics.jsonl"));
-    Services::Provide<AnalyticsFile>(analytics);
-    Services::Provide<IAnalytics>(analytics);
+    ProvideUnderBothNames<IAnalytics, AnalyticsFile>(switchboard, directory.PathOf("analytics.jsonl"));
+    ProvideUnderBothNames<INotificationCenter, LocalNotificationCenter>(switchboard, directory);
+    ProvideCommerce(switchboard, directory);
 
     const Backend backend{settings.BaseUrl("backendUrl"), settings.Text("backendToken")};
     if (backend.url.empty())

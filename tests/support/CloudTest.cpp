@@ -4,6 +4,7 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Files.hpp"
 #include "platform/host/storage/SqliteDatabase.hpp"
+#include "tools/drive/Pointer.hpp"
 
 namespace glimmerpot
 {
@@ -37,6 +38,8 @@ void CloudTest::Launch(const std::string& device, double seconds)
 void CloudTest::Play(const std::string& device)
 {
     Launch(device);
+    if (Pointer::FindTarget("SandboxConsent"))
+        Drive("tap SandboxConsent");
     if (ScreenHolder::Instance().IsPopupOpen("PrivacyPolicyPopup"))
         Drive("tap AcceptButton");
     else if (!UserModel::Instance()._isProfileInitialized)

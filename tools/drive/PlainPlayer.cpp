@@ -3,7 +3,9 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "game/LevelEngine.hpp"
 #include "game/components/ListaBotScript.hpp"
+#include "platform/host/services/HouseAds.hpp"
 #include "platform/scene/Node.hpp"
+#include "platform/scene/Services.hpp"
 #include "platform/scene/Time.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "tools/drive/Driver.hpp"
@@ -22,7 +24,7 @@ constexpr double PATIENCE_SECONDS = 3600;
 constexpr int MOST_BACK_PRESSES = 4;
 
 // Parts of button names.
-constexpr std::string_view WAYS_OUT[] = {"Collect", "Close", "Continue"};
+constexpr std::string_view WAYS_OUT[] = {"Collect", "Claim", "Close", "Continue"};
 constexpr std::string_view NEVER_TAPPED[] = {"Double", "Video", "Buy", "Rate", "Gamble", "Yes", "Play"};
 
 bool IsNamedLike(const Node& node, std::span<const std::string_view> parts)
@@ -62,7 +64,8 @@ void PlainPlayer::Settle()
         machine->StopAutoSpin(false);
     PlayUntil([] {
         const LevelEngine* machine = LevelEngine::Find();
-        return !IsPopupOpen() && (!machine || (machine->IsAtRest() && Pointer::FindTarget("Spin")));
+        return !IsPopupOpen() && !Services::Get<HouseAds>().IsCoveringTheGame() &&
+               (!machine || (machine->IsAtRest() && Pointer::FindTarget("Spin")));
     });
 }
 

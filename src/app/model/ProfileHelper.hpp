@@ -109,8 +109,12 @@ public:
     // Purchase grants
 
     static Signal<>& SIGNAL_PURCHASE_SUCCESS();
-    /// Queues a validated purchase. Purchases are granted one at a time, in order of arrival.
-    static void ProcessValidPurchase(const GameProductVo& gameProduct, const std::string& transactionId);
+    /// Queues a validated purchase. Purchases are granted one at a time, in order of arrival, and no transaction twice.
+    /// `onSaved` runs once the grant is on the disk.
+    static void ProcessValidPurchase(const GameProductVo& gameProduct, const std::string& transactionId,
+                                     std::function<void()> onSaved = nullptr);
+    /// Whether that transaction is queued or has been granted.
+    static bool IsPurchaseKnown(const std::string& transactionId);
     /// Grants nothing; a failure without a product is reported.
     static void ProcessFailedPurchase(const GameProductVo* gameProduct);
     /// Called whenever the last popup has closed: the grant in progress is over and the next may begin.
@@ -136,9 +140,5 @@ public:
     static std::int64_t GetTotalSpins();
     /// Paid spins since the application started.
     static std::int64_t GetTotalSpinsOnSession();
-
-private:
-    static void ProcessNextPurchase();
-    static void ProcessValidPurchase2(const GameProductVo& gameProduct, const std::string& purchaseToken);
 };
 } // namespace glimmerpot

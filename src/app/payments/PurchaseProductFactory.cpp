@@ -66,8 +66,8 @@ PurchaseProductFactory::PurchaseProductFactory()
         PurchaseProductVo& product = ProductList.emplace_back();
         product.ProductId = listing.key;
         product.BasePriceDynamic = listing.price;
-        product.StoreIds[PurchaseProductVo::FIRST_STORE] = id;
-        product.StoreIds[PurchaseProductVo::SECOND_STORE] = id + SECOND_STORE_SUFFIX;
+        product.StoreIds[StoreNames::FIRST] = id;
+        product.StoreIds[StoreNames::SECOND] = id + SECOND_STORE_SUFFIX;
     }
 }
 

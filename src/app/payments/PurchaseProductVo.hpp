@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/StoreProduct.hpp"
+#include "platform/services/IStore.hpp"
 
 #include <map>
 #include <optional>
@@ -16,9 +16,6 @@ enum class StoreProductType
 /// One entry of the store catalogue.
 struct PurchaseProductVo
 {
-    static constexpr const char* FIRST_STORE = "GooglePlay";
-    static constexpr const char* SECOND_STORE = "AppleAppStore";
-
     std::string ProductId; ///< The catalogue key.
     StoreProductType ProductType = StoreProductType::Consumable;
     double BasePriceDynamic = 0;                          ///< The list price in dollars.

@@ -3,6 +3,7 @@
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/ButtonBinding.hpp"
 #include "app/components/EffectHelper.hpp"
+#include "app/components/ads/AdsManager.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
 #include "app/screens/ScreenHolder.hpp"
@@ -135,9 +136,14 @@ void ListaTopScript::BackButtonClick()
     ReportClick(*this, "BackButtonClick");
     StopAutoSpin();
     if (BackButton->IsInteractable())
+    {
         ScreenHolder::Instance().ShowScreen(ScreenHolder::LOBBY_ID);
+        AdsManager::Instance().Interstitial().Show(AdsManager::POSITION_BACK_BUTTON);
+    }
     else if (ILevelEngine* machine = LevelScreenView::RunningMachine())
+    {
         machine->SpinButtonClick();
+    }
 }
 
 void ListaTopScript::CloseLastPopUp(const std::string& screenId)

@@ -13,7 +13,7 @@ namespace
 {
 constexpr int TUTORIAL_DONE = 3;
 /// What a player taps between launch and lobby, each if it shows.
-constexpr std::string_view START_UP_BUTTONS[] = {"AcceptButton", "GuestButton"};
+constexpr std::string_view START_UP_BUTTONS[] = {"SandboxConsent", "AcceptButton", "GuestButton"};
 constexpr double START_UP_PATIENCE = 120;
 constexpr double START_UP_GLANCE = 0.2;
 /// Offers follow one another after a pause that is shorter than this.

@@ -63,6 +63,7 @@ void UserProfileVo::MapJson(JsonMapper& json)
     json.Field("ImpressionBuySomethingCounter", ImpressionBuySomethingCounter);
     json.Field("ImpressionsToDecreasePurchaseTier", ImpressionsToDecreasePurchaseTier);
     json.Field("SpinsAfterPurchaseCounter", SpinsAfterPurchaseCounter);
+    json.Field("GrantedTransactionIds", GrantedTransactionIds);
 
     // The experience curve and the level tables begin at level 1.
     if (json.IsReading() && PlayerLevel < 1)

@@ -48,7 +48,8 @@ struct UserProfileVo
     std::optional<PiggyDefinition> CurrentPiggydefinition;
     std::int64_t ImpressionBuySomethingCounter = 0;
     std::int64_t ImpressionsToDecreasePurchaseTier = AllDefinitions::IMPRESSSIONS_PURCHASE_TIER_DECREASE;
-    int SpinsAfterPurchaseCounter = 0; ///< Spins left without the loose brain.
+    int SpinsAfterPurchaseCounter = 0;              ///< Spins left without the loose brain.
+    std::vector<std::string> GrantedTransactionIds; ///< So that a purchase delivered again is not granted again.
 
     /// Marks the profile for the next autosave. Call it after every change.
     void Save();

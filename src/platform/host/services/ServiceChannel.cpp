@@ -33,6 +33,11 @@ void ServiceChannel::Serve(std::function<ServiceResult()> work, ServiceCompletio
     Serve(Outage(), std::move(work), std::move(onFinished));
 }
 
+void ServiceChannel::Tell(std::function<void()> news)
+{
+    Post([news = std::move(news)] { return news; });
+}
+
 ServiceResult ServiceChannel::Outage() const
 {
     return ServiceResult::Fault(fmt::format("the {} service is unavailable", m_name));

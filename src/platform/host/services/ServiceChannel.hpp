@@ -42,6 +42,9 @@ public:
     /// The same for a request whose answer is only how it went.
     void Serve(std::function<ServiceResult()> work, ServiceCompletion onFinished);
 
+    /// Later runs `news`, in an outage too: for what the service tells of its own accord.
+    void Tell(std::function<void()> news);
+
     /// What this service says during an outage.
     ServiceResult Outage() const;
 

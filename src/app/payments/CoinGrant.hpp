@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/payments/PurchaseGrant.hpp"
+
+namespace glimmerpot
+{
+/// Credits a product's coins and shows them in the reward popup.
+class CoinGrant : public PurchaseGrant
+{
+public:
+    using PurchaseGrant::PurchaseGrant;
+
+    std::int64_t Record() override;
+    bool Present(std::int64_t credits) override;
+
+protected:
+    /// The product's value at the player's level, with its bonus.
+    virtual std::int64_t Coins() const;
+};
+} // namespace glimmerpot

@@ -1,0 +1,55 @@
+#include "app/payments/PurchaseGrant.hpp"
+
+#include "External_Assets/Utils/extensions/ListExtensions.hpp"
+#include "app/payments/CoinGrant.hpp"
+#include "app/payments/ProductCategoryIds.hpp"
+#include "app/screens/ScreenHolder.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace glimmerpot
+{
+namespace
+{
+using Category = ProductCategoryIds;
+
+template <class Grant>
+std::unique_ptr<PurchaseGrant> Make(const GameProductVo& product)
+{
+    return std::make_unique<Grant>(product);
+}
+
+struct CategoryGrant
+{
+    std::string_view category;
+    std::unique_ptr<PurchaseGrant> (*make)(const GameProductVo&);
+};
+
+/// A category without a row is paid in coins.
+constexpr std::array GRANTS{
+    CategoryGrant{Category::CATEGORY_SHOP, Make<CoinGrant>},
+};
+
+constexpr std::string_view PRIZE_POPUPS[] = {
+    "BigWinPopup",       "MegaWinPopup",    "DoubleWinCardsPopup",    "MiniGames/MiniGameRariDododPopup",
+    "LuckyWheelPopup",   "DealOfFunPopUp",  "WheelWinPopUp",          "CollectFreeCoinsPopup",
+    "LevelUpPopup",      "RateUsPopup",     "LevelUpUnlockSlotPopup", "UpdateVersionPopup",
+    "WelcomeBonusPopup", "PiggyCrashPopup", "PurchaseRewardPopup",
+};
+} // namespace
+
+std::unique_ptr<PurchaseGrant> PurchaseGrant::For(const GameProductVo& product)
+{
+    const CategoryGrant* row = FindBy(GRANTS, &CategoryGrant::category, product.CategoryId);
+    return row ? row->make(product) : Make<CoinGrant>(product);
+}
+
+bool PurchaseGrant::IsPrizeAtStake(std::initializer_list<std::string_view> ignored)
+{
+    const ScreenHolder* navigator = ScreenHolder::Find();
+    return navigator && std::ranges::any_of(PRIZE_POPUPS, [&](std::string_view id) {
+               return navigator->IsPopupOpen(id) && std::ranges::find(ignored, id) == ignored.end();
+           });
+}
+} // namespace glimmerpot

@@ -1,0 +1,128 @@
+#include "app/payments/PurchaseQueue.hpp"
+
+#include "External_Assets/Utils/time/CallBackManager.hpp"
+#include "External_Assets/Utils/time/TimeManager.hpp"
+#include "app/components/AnalyticsWrapper.hpp"
+#include "app/components/ads/AdsManager.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/model/user/UserModel.hpp"
+#include "app/payments/PurchaseProcess.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/scene/Time.hpp"
+
+#include <algorithm>
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr double SAVE_RETRY_SECONDS = 5;
+
+bool IsGranted(const std::string& transactionId)
+{
+    const auto& granted = ProfileHelper::Profile().GrantedTransactionIds;
+    return std::ranges::find(granted, transactionId) != granted.end();
+}
+
+void RecordPurchase(const GameProductVo& product, std::int64_t credits)
+{
+    UserProfileVo& profile = ProfileHelper::Profile();
+    profile.ProductsOwnedList.push_back({
+        .GameProductId = product.GameProductId,
+        .CategoryId = product.CategoryId,
+        .PurchaseProductId = product.PurchaseProductId,
+        .BasePrice = ProfileHelper::GetBasePriceDynamicByGameProductId(product.GameProductId),
+        .PurchaseTier = product.PurchaseTier,
+        .DateTimeBought = TimeManager::Instance().GetCurrentTime(),
+        .Session = profile.SessionCounter,
+        .CreditsPurchased = credits,
+        .ImpressionBuySomethingNumber = profile.ImpressionBuySomethingCounter,
+    });
+    profile.ImpressionsToDecreasePurchaseTier = AllDefinitions::IMPRESSSIONS_PURCHASE_TIER_DECREASE;
+    profile.SpinsAfterPurchaseCounter = AllDefinitions::LOOSE_BRAIN_OFF_SPINS_AFTER_PURCHASE;
+    profile.Save();
+}
+
+/// Reports name the first store, whichever one sold; a price that the store has not told is reported as 0.
+void ReportPayment(const GameProductVo& product, std::int64_t balanceBefore)
+{
+    const PurchaseProductVo* entry =
+        PurchaseProcess::ProductFactory().GetPurchaseProductById(product.PurchaseProductId);
+    const StoreProduct paid = entry ? entry->StoreProduct.value_or(StoreProduct{}) : StoreProduct{};
+    AnalyticsWrapper::TrackRealPayment(StoreNames::FIRST, product.TransactionId, product.PurchaseProductId,
+                                       product.GameProductId, paid.isoCurrencyCode, paid.localizedPrice,
+                                       entry ? entry->BasePriceDynamic : 0, balanceBefore);
+}
+} // namespace
+
+void PurchaseQueue::Add(const GameProductVo& product, Confirmation onSaved)
+{
+    CallBackManager::AddUpdate(*this, "Update", [this] { Update(); });
+    if (IsGranted(product.TransactionId))
+        return ConfirmOnceSaved(std::move(onSaved));
+    if (Knows(product.TransactionId))
+        return;
+    m_waiting.push_back({PurchaseGrant::For(product), std::move(onSaved)});
+    ProcessNextPurchase();
+}
+
+bool PurchaseQueue::Knows(const std::string& transactionId) const
+{
+    return IsGranted(transactionId) || std::ranges::any_of(m_waiting, [&](const Entry& entry) {
+               return entry.grant->Product().TransactionId == transactionId;
+           });
+}
+
+void PurchaseQueue::Update()
+{
+    if (!m_unconfirmed.empty() && Time::Real() >= m_nextSaveAttempt)
+        SaveAndConfirm();
+    ProcessNextPurchase();
+}
+
+void PurchaseQueue::ProcessNextPurchase()
+{
+    while (!m_isPresenting && !m_waiting.empty() && !m_waiting.front().grant->MustWait())
+    {
+        Entry next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        Grant(std::move(next));
+    }
+}
+
+void PurchaseQueue::Grant(Entry entry)
+{
+    const GameProductVo& product = entry.grant->Product();
+    const std::int64_t balanceBefore = ProfileHelper::GetSoftCurrency();
+
+    // The id goes in first, so that no save can hold the goods without it.
+    ProfileHelper::Profile().GrantedTransactionIds.push_back(product.TransactionId);
+    const std::int64_t credits = entry.grant->Record();
+    RecordPurchase(product, credits);
+    // The report carries the tier at which the purchase was made.
+    ReportPayment(product, balanceBefore);
+    ProfileHelper::RefreshPurchaseTier(product);
+    ConfirmOnceSaved(std::move(entry.onSaved));
+
+    if (AdsManager* ads = AdsManager::Find())
+        ads->Banner().HideBanner();
+    m_isPresenting = entry.grant->Present(credits);
+    SignalGranted.Dispatch();
+}
+
+void PurchaseQueue::ConfirmOnceSaved(Confirmation onSaved)
+{
+    m_unconfirmed.push_back(std::move(onSaved));
+    SaveAndConfirm();
+}
+
+void PurchaseQueue::SaveAndConfirm()
+{
+    m_nextSaveAttempt = Time::Real() + SAVE_RETRY_SECONDS;
+    if (!UserModel::Instance().SaveDurably())
+        return Log::Error("A purchase could not be saved, so its transaction stays open");
+    for (const Confirmation& confirm : std::exchange(m_unconfirmed, {}))
+        if (confirm)
+            confirm();
+}
+} // namespace glimmerpot

@@ -1,0 +1,37 @@
+#include "app/utils/LocalNotificationsWrapper.hpp"
+
+#include "app/model/GameModel.hpp"
+#include "platform/scene/Services.hpp"
+#include "platform/scene/Time.hpp"
+#include "platform/services/INotificationCenter.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr const char* CHANNEL_ID = "game";
+constexpr const char* CHANNEL_NAME = "Game Notifications";
+} // namespace
+
+void LocalNotificationsWrapper::SendNotificationSimple(int id, std::int64_t delayInSeconds, const std::string& title,
+                                                       const std::string& message, bool isNotificationEnabled)
+{
+    if (!isNotificationEnabled)
+        return;
+    auto& center = Services::Get<INotificationCenter>();
+    center.RegisterChannel({.id = CHANNEL_ID, .name = CHANNEL_NAME, .description = CHANNEL_NAME});
+    center.Schedule({id, CHANNEL_ID, title, message, Time::LocalNow().AddSeconds(static_cast<double>(delayInSeconds))});
+}
+
+void LocalNotificationsWrapper::CancelAllNotifications()
+{
+    Services::Get<INotificationCenter>().CancelAll();
+}
+
+void LocalNotificationsWrapper::CancelNotification(std::span<const std::int64_t> times)
+{
+    const int base = GameModel::Instance()._GameStateVo.LastNotificationLuckySpinBonusId;
+    for (int offset = 0; offset <= std::ssize(times); ++offset)
+        Services::Get<INotificationCenter>().Cancel(base + offset);
+}
+} // namespace glimmerpot

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.hpp"
+
+namespace glimmerpot
+{
+/// Keeps a banner along the bottom edge of the window, and its node "Content" within it.
+class HouseBanner : public Component
+{
+private:
+    void Awake() override { Update(); }
+    void Update() override;
+};
+} // namespace glimmerpot
