@@ -4,6 +4,8 @@
 #include "platform/host/clock/FramePacer.hpp"
 #include "platform/host/window/SdlEvents.hpp"
 #include "platform/host/window/SdlWindow.hpp"
+#include "platform/host/window/WindowIcon.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/scene/Time.hpp"
 
 #include <chrono>
@@ -28,10 +30,14 @@ void RunFrame(Game& game, FramePacer& pacer)
 void RunPlayerLoop(Game& game)
 {
     FramePacer pacer;
+    WindowIcon icon(Sprite::Load("shell/icon"));
     try
     {
         while (!game.GetEngine().IsQuitRequested())
+        {
             RunFrame(game, pacer);
+            icon.ApplyWhenReady(*game.Window());
+        }
     }
     catch (...)
     {

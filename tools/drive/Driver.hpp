@@ -56,7 +56,7 @@ public:
     static Answer ReadValue(const std::string& text, const Answer& model);
 
     Answer State();
-    /// A part of the state by its path, such as "profile.Level" or "popups.0"; null when there is none.
+    /// A part of the state by its path, such as "profile.PlayerLevel" or "popups.0"; null when there is none.
     Answer Query(std::string_view path);
     void Reply(const Answer& answer);
 

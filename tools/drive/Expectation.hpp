@@ -4,7 +4,7 @@
 
 namespace glimmerpot
 {
-/// Something that a script can claim about the game: "target Spin", "not shown Lock", "profile.Level >= 2".
+/// Something that a script can claim about the game: "target Spin", "not shown Lock", "profile.PlayerLevel >= 2".
 class Expectation
 {
 public:

@@ -80,6 +80,13 @@ void Targets(Driver& driver, const Arguments&)
     driver.Reply({{"targets", names}});
 }
 
+void Where(Driver& driver, const Arguments& arguments)
+{
+    const Vec2 position = Pointer::RequireTarget(arguments.Text(0));
+    const Vec2 topLeft = Pointer::FromPixels(0, 0);
+    driver.Reply({{"x", std::lround(position.x - topLeft.x)}, {"y", std::lround(topLeft.y - position.y)}});
+}
+
 const bool WORDS = Vocabulary::AddWords({
     {"tap", "NAME", TapName},
     {"tap", "X Y", TapPoint},
@@ -92,6 +99,7 @@ const bool WORDS = Vocabulary::AddWords({
     {"enter", "", Press<Kind::Enter>},
     {"focus", "on|off", Focus},
     {"targets", "", Targets},
+    {"where", "NAME", Where},
 });
 } // namespace
 } // namespace glimmerpot

@@ -1,6 +1,7 @@
 #include "platform/host/window/SdlWindow.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/render/Pixels.hpp"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -129,6 +130,14 @@ void SdlWindow::ToggleFullScreen()
         m_shape.fullScreen = !m_shape.fullScreen;
     else
         Log::Warning("cannot switch to or from full screen: {}", SDL_GetError());
+}
+
+void SdlWindow::SetIcon(Pixels icon)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes.data(), icon.width, icon.height, 32,
+                                                              icon.width * Pixels::CHANNELS, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlWindow::Present()

@@ -36,7 +36,7 @@ public:
     /// To be called when the player has resized the window.
     void NoteResize();
     void ToggleFullScreen();
-    void SetIcon(const Pixels& icon);
+    void SetIcon(Pixels icon);
 
     /// Shows what has been drawn.
     void Present();
