@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/TemporaryDirectory.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 #include "tests/support/TestBackend.hpp"
 #include "tools/drive/Driver.hpp"
 

@@ -11,43 +11,49 @@ namespace glimmerpot
 namespace
 {
 constexpr int FRAMES = 600;
-constexpr int TWEENS = 200;
+constexpr int TWEENS_PER_ROW = 5;
 
-constexpr std::string_view BUSY_SCENE = R"(
+constexpr std::string_view MOVING_ROW = R"(
     <Node>
-      <Repeat count="40" step="0 12">
-        <Repeat count="50" step="18 0">
-          <Image sprite="shell/coin" pos="-440 -240" size="16"><Add.SinMove startTime="-1"/></Image>
-        </Repeat>
+      <Repeat count="50" step="18 0">
+        <Image sprite="shell/coin" pos="-440 0" size="16"><Add.SinMove startTime="-1"/></Image>
       </Repeat>
     </Node>)";
 
-constexpr std::string_view MIXED_SCENE = R"(
+constexpr std::string_view MIXED_ROW = R"(
     <Node>
-      <Repeat count="10" step="0 50">
-        <Repeat count="15" step="50 0"><Image sprite="shell/coin" pos="-440 -230" size="44"/></Repeat>
-        <Text style="gold" text="$1,250,000" pos="380 -230" size="160 40"/>
-      </Repeat>
+      <Repeat count="15" step="50 0"><Image sprite="shell/coin" pos="-440 0" size="44"/></Repeat>
+      <Text style="gold" text="$1,250,000" pos="380 0" size="160 40"/>
     </Node>)";
+
+/// Spreads copies of the row over the window's height.
+Node& BuildRows(std::string_view row, int count)
+{
+    Node& rows = Scene::Current().Root().CreateChild("Rows");
+    for (int i = 0; i < count; ++i)
+        Templates::InstantiateText(row, rows).SetLocalY(static_cast<float>(480 * i / count - 240));
+    return rows;
+}
 } // namespace
 
 void MeasureBusyScene(Figures& figures)
 {
     Driver driver({.firstTemplate = ""});
-    const Node& scene = Templates::InstantiateText(BUSY_SCENE, Scene::Current().Root());
-    for (int i = 0; i < TWEENS; ++i)
-        Tweens::Scale(scene.Child(i * scene.ChildCount() / TWEENS), 2, 0.7f).SetLoops(Tween::FOREVER, Loop::Yoyo);
+    for (const Node* row : BuildRows(MOVING_ROW, 40).Children())
+        for (int i = 0; i < TWEENS_PER_ROW; ++i)
+            Tweens::Scale(row->Child(i), 2, 0.7f).SetLoops(Tween::FOREVER, Loop::Yoyo);
 
-    figures["busy_scene_ms"] = Samples::TimeEach(FRAMES, [&] {
+    const auto frame = [&] {
         driver.Step();
         SceneRenderer::DrawFrame();
-    }).Median();
+    };
+    figures["busy_scene_ms"] = Samples::TimeEach(FRAMES, frame).Median();
 }
 
 void MeasureBatching(Figures& figures)
 {
     const Driver driver({.firstTemplate = ""});
-    Templates::InstantiateText(MIXED_SCENE, Scene::Current().Root());
+    BuildRows(MIXED_ROW, 10);
     SceneRenderer::DrawFrame();
     figures["draw_calls_sprites_and_texts"] = SceneRenderer::Statistics().drawCalls;
 }

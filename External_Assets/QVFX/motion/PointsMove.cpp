@@ -39,9 +39,9 @@ void PointsMove::Update2()
     const Vec2 position = Target().LocalPosition();
     const float distance = glm::distance(position, *goal);
     const float step = _Speed * GetDeltaTime();
-    Target().SetLocalPosition(step >= distance ? *goal : glm::mix(position, *goal, step / distance));
     if (distance - step < 1)
         TakeNextPoint();
+    Target().SetLocalPosition(m_Finished || step >= distance ? *goal : glm::mix(position, *goal, step / distance));
 }
 
 void PointsMove::TakeNextPoint()

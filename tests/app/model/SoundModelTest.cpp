@@ -9,7 +9,7 @@
 #include "platform/scene/Templates.hpp"
 #include "platform/scene/Time.hpp"
 #include "tests/platform/audio/RecordingAudioDevice.hpp"
-#include "tests/support/TemporaryDirectory.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/TemporaryDirectory.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 #include "tools/bake/Atlas.hpp"
 #include "tools/bake/Expression.hpp"
 #include "tools/bake/IconSets.hpp"

@@ -1,8 +1,9 @@
 #include "platform/host/net/HttpCloudDatabase.hpp"
 #include "platform/host/services/EmbeddedCloudDatabase.hpp"
-#include "tests/support/TemporaryDirectory.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 #include "tests/support/TestBackend.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace glimmerpot

@@ -1,7 +1,7 @@
 #include "platform/host/net/Backend.hpp"
 #include "platform/host/net/CurlHttpClient.hpp"
 #include "platform/services/HttpText.hpp"
-#include "tests/support/TemporaryDirectory.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 #include "tests/support/TestBackend.hpp"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "platform/host/storage/SqlitePreferences.hpp"
 #include "platform/storage/DataDirectory.hpp"
-#include "tests/support/TemporaryDirectory.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
 #include <csignal>
 #include <filesystem>

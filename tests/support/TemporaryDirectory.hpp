@@ -1,5 +1,0 @@
-#pragma once
-
-#include "tools/drive/TemporaryDirectory.hpp"
-
-#include <filesystem>
