@@ -1,6 +1,6 @@
+#include "platform/scene/Templates.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/scene/Templates.hpp"
 #include "platform/tween/AnimationClip.hpp"
 #include "tools/drive/Driver.hpp"
 

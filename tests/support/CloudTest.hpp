@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/drive/TemporaryDirectory.hpp"
 #include "tests/support/TestBackend.hpp"
 #include "tools/drive/Driver.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,8 @@ namespace
 {
 using Measurement = void (*)(Figures&);
 
-constexpr Measurement MEASUREMENTS[] = {MeasureFloor, MeasureLaunch, MeasureBusyScene, MeasureBatching, MeasureBackdrop};
+constexpr Measurement MEASUREMENTS[] = {MeasureFloor, MeasureLaunch, MeasureBusyScene, MeasureBatching,
+                                        MeasureBackdrop};
 
 int MeasureInto(const std::string& file, Measurement measure, Figures figures)
 {

@@ -27,7 +27,8 @@ TEST_F(MotionTest, EachMoverIsWhereItShouldBeAfterSomeFrames)
         {R"(TransformAnimator animateRotation="true" rotationAxis="-1" rotationDuration="2")", 30, {0, 0}, 1, -90},
         {R"(TransformAnimator animateMove="true" animationType="linear" moveSize="60 30")", 10, {20, 10}},
         {R"(TransformAnimator animateMove="true" endPosition="60 0" moveTimed="true" moveType="linear" moveRepeats="1")",
-         200, {60, 0}},
+         200,
+         {60, 0}},
         {R"(ScaleComponent animateScale="true" scaleSpeed="1" scaleSize="1 2")", 283, {0, 0}, 2},
         {R"(ReflectorComponent animateRotation="true" angle="10 340")", 94, {0, 0}, 1, -20},
         {R"(SinMove angle="90" shiftY="3")", 283, {-5, 3}},
@@ -43,7 +44,9 @@ TEST_F(MotionTest, EachMoverIsWhereItShouldBeAfterSomeFrames)
     {
         SCOPED_TRACE(mover);
         const Node& node = Make(R"(<Node scale="2"><Node name="A" pos="100 0"/><Node name="B" pos="100 100"/>
-                                   <Node name="Mover"><Add.)" + mover + "/></Node></Node>").Require("Mover");
+                                   <Node name="Mover"><Add.)" +
+                                mover + "/></Node></Node>")
+                               .Require("Mover");
         Step(frames);
         EXPECT_NEAR(node.LocalPosition().x, position.x, 0.05);
         EXPECT_NEAR(node.LocalPosition().y, position.y, 0.05);
@@ -55,7 +58,8 @@ TEST_F(MotionTest, EachMoverIsWhereItShouldBeAfterSomeFrames)
 
 TEST_F(MotionTest, ASpriteSheetLoopsOrEndsAsItIsTold)
 {
-    Node& node = Make(R"(<Image size="10"><Add.SpriteSheet sprites="shell/coins-{1..4}" fps="10" loop="false"/></Image>)");
+    Node& node =
+        Make(R"(<Image size="10"><Add.SpriteSheet sprites="shell/coins-{1..4}" fps="10" loop="false"/></Image>)");
     auto& sheet = node.RequireComponent<SpriteSheet>();
     const auto shownAfter = [&](int frames) {
         Step(frames);

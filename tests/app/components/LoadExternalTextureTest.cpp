@@ -31,7 +31,8 @@ protected:
 
     std::shared_ptr<HeldRequests> m_http = std::make_shared<HeldRequests>();
     IHttpClient& m_provided = Services::Provide<IHttpClient>(m_http);
-    Node& m_node = Templates::InstantiateText(R"(<Image><Add.LoadExternalTexture spriteDefault="shell/coin"/></Image>)", Root());
+    Node& m_node =
+        Templates::InstantiateText(R"(<Image><Add.LoadExternalTexture spriteDefault="shell/coin"/></Image>)", Root());
     LoadExternalTexture& m_loader = m_node.RequireComponent<LoadExternalTexture>();
 };
 

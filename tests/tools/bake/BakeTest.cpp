@@ -1,9 +1,9 @@
-#include "tools/drive/TemporaryDirectory.hpp"
 #include "tools/bake/Atlas.hpp"
 #include "tools/bake/Expression.hpp"
 #include "tools/bake/IconSets.hpp"
 #include "tools/bake/SvgComposer.hpp"
 #include "tools/bake/Typesetter.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
 

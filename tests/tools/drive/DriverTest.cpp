@@ -26,7 +26,8 @@ protected:
               <Button name="Under" size="80"/>
               <Collider name="Lid" size="100"/>
               <Text name="Price" text="12" size="80 20"/>
-            </Node>)", Root());
+            </Node>)",
+                                                       Root());
         scene.Require<Button>("Left/Yes").SignalClick.AddListener({}, [this] { ++m_leftClicks; });
     }
 

@@ -1,7 +1,7 @@
 #include "platform/host/net/HttpCloudDatabase.hpp"
 #include "platform/host/services/EmbeddedCloudDatabase.hpp"
-#include "tools/drive/TemporaryDirectory.hpp"
 #include "tests/support/TestBackend.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>

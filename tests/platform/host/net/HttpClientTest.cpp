@@ -1,8 +1,8 @@
 #include "platform/host/net/Backend.hpp"
 #include "platform/host/net/CurlHttpClient.hpp"
 #include "platform/services/HttpText.hpp"
-#include "tools/drive/TemporaryDirectory.hpp"
 #include "tests/support/TestBackend.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>

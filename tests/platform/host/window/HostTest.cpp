@@ -41,7 +41,11 @@ TEST_F(SdlEventsTest, BecomeTheEnginesInput)
 
     for (SDL_Event event : {
              SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}},
-             SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 600, .y = 150}},
+             SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                 .button = SDL_BUTTON_LEFT,
+                                 .state = SDL_PRESSED,
+                                 .x = 600,
+                                 .y = 150}},
              SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
              SDL_Event{.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
              SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_RETURN, .mod = KMOD_LALT}}},
