@@ -101,7 +101,11 @@ void CanvasScalerCustom::PlaceBorder(Handle<Node>& border, const char* name, con
     if (!_BlackBorder || std::min(margin.Size().x, margin.Size().y) < NO_MARGIN)
     {
         if (border)
+        {
+            // A screenshot may be taken before the end of the frame.
+            border->SetActive(false);
             border->Destroy();
+        }
         border = nullptr;
         return;
     }

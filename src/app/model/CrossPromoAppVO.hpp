@@ -30,4 +30,6 @@ struct CrossPromoAppVO
         json.Field("_AllowedCountries", _AllowedCountries);
     }
 };
+
+using CrossPromoItemVO = CrossPromoAppVO;
 } // namespace glimmerpot

@@ -9,7 +9,7 @@ namespace glimmerpot
 using AdCompletion = std::function<void(bool)>;
 
 /// Calls a completion and forgets it. It may ask for another ad.
-inline void Answer(AdCompletion& completion, bool wasShown)
+inline void CompleteAd(AdCompletion& completion, bool wasShown)
 {
     if (const AdCompletion waiting = std::exchange(completion, nullptr))
         waiting(wasShown);

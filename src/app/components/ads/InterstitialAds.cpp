@@ -42,9 +42,9 @@ void InterstitialAds::RestartPause()
 void InterstitialAds::Update()
 {
     if (std::exchange(isInterstitialAdFail, false))
-        Answer(_callbackOnComplete, false);
+        CompleteAd(_callbackOnComplete, false);
     if (std::exchange(isInterstitialAdClosed, false))
-        Answer(_callbackOnComplete, true);
+        CompleteAd(_callbackOnComplete, true);
 }
 
 /// Events come outside the game's update, so they leave the completion to it.

@@ -24,9 +24,9 @@ void RewardedVideoAds::Show(AdCompletion onRewarded, std::string_view /*placemen
 void RewardedVideoAds::Update()
 {
     if (std::exchange(isRewardedVideoAdRewardedEventFail, false))
-        Answer(_callbackOnRewarded, false);
+        CompleteAd(_callbackOnRewarded, false);
     if (isRewardedVideoAdClosed && std::exchange(isRewardedVideoAdRewardedEventComplete, false))
-        Answer(_callbackOnRewarded, true);
+        CompleteAd(_callbackOnRewarded, true);
 }
 
 /// Events come outside the game's update, so they leave the completion to it.

@@ -152,13 +152,12 @@ TEST_F(Products, EveryProductCostsACentLessThanItsTier)
             << product.GameProductId;
 }
 
-TEST_F(Products, PurchasesAreGrantedOneAtATime)
+TEST_F(Products, AGrantIsRecordedInTheProfile)
 {
     int granted = 0;
     ProfileHelper::SIGNAL_PURCHASE_SUCCESS().AddListener(m_listener, [&] { ++granted; });
     TierAfterImpressions(3);
     ProfileHelper::ProcessValidPurchase(*ProfileHelper::GetGameProductById(Id::SHOP_ITEM_2), "first");
-    ProfileHelper::ProcessValidPurchase(*ProfileHelper::GetGameProductById(Id::SHOP_ITEM_1), "");
 
     EXPECT_EQ(Profile().SoftCurrency, 81'000'000);
     EXPECT_EQ(Profile().PlayerPurchaseTier, 5);
@@ -170,8 +169,8 @@ TEST_F(Products, PurchasesAreGrantedOneAtATime)
                          record.DateTimeBought),
               std::tuple(80'000'000, 4.99f, 3, Time::UtcNow()));
 
-    ProfileHelper::PurchaseSuccessComplete();
-    ProfileHelper::PurchaseSuccessComplete();
+    ProfileHelper::ProcessValidPurchase(*ProfileHelper::GetGameProductById(Id::SHOP_ITEM_1), "");
+    EXPECT_EQ(Profile().GrantedTransactionIds.at(1).size(), 36u);
     EXPECT_EQ(Profile().SoftCurrency, 91'000'000);
     EXPECT_EQ(granted, 2);
 }

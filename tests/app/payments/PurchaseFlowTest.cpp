@@ -1,0 +1,136 @@
+#include "app/payments/GameProductVo.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "platform/core/Files.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/host/storage/SqliteDatabase.hpp"
+#include "platform/storage/Rsa.hpp"
+#include "tests/support/StoreTest.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+class PurchaseFlow : public StoreTest
+{
+protected:
+    PurchaseFlow()
+    {
+        Drive("lobby");
+        m_coinsAtFirst = Profile().SoftCurrency;
+    }
+
+    std::int64_t Gain() const { return Profile().SoftCurrency - m_coinsAtFirst; }
+
+    std::int64_t m_coinsAtFirst = 0;
+};
+
+TEST_F(PurchaseFlow, EveryStoreIsPaidForAGenuineReceiptAndForNoOther)
+{
+    int finished = 0;
+    for (const char* store : {"first", "second", "another"})
+    {
+        const std::int64_t gainBefore = Gain();
+        for (const char* fault : {"tamper", "wrong-app", "wrong-product", "wrong-transaction"})
+        {
+            Drive(fmt::format("service store {}\n service store {}", store, fault));
+            Buy();
+            EXPECT_EQ(Gain(), gainBefore) << store << ", " << fault;
+            Drive(fmt::format("expect popups == []\n expect transactions.finished == {}", ++finished));
+        }
+        Drive("service store recover");
+        Buy();
+        EXPECT_EQ(Gain(), gainBefore + SMALL_PACK) << store;
+        Drive(fmt::format("back\n expect transactions.finished == {}", ++finished));
+    }
+}
+
+TEST_F(PurchaseFlow, AKeyInTheSettingsOverridesTheStoresOwn)
+{
+    Files::Replace(DataPath() + "/settings.json",
+                   fmt::format(R"({{"storePublicKey": "{}"}})", Rsa::PublicKeyOf(Rsa::GenerateKey())));
+    Drive("restart\n lobby");
+    Buy();
+    EXPECT_EQ(Gain(), 0);
+}
+
+TEST_F(PurchaseFlow, ADoubleDeliveryIsGrantedAndReportedOnce)
+{
+    RecordEvents("real_payment");
+    RecordEvents("track_transaction_id");
+    Drive("service store repeat");
+    Buy();
+    Buy();
+    EXPECT_EQ(Gain(), SMALL_PACK) << "the second waits for the first one's popup";
+    Drive("back\n until PurchaseRewardPopup\n back\n wait 0.5\n expect popups == []\n expect transactions.paid == 0");
+    EXPECT_EQ(Gain(), 2 * SMALL_PACK);
+    EXPECT_EQ(m_events.size(), 4u);
+}
+
+TEST_F(PurchaseFlow, CancelledFailedAndDeferredPurchasesShowNothing)
+{
+    Drive("buy SHOP_ITEM_1\n tap SandboxCancel\n wait 0.3\n"
+          "service store fail\n buy SHOP_ITEM_1\n wait 0.3\n expect not target SandboxBuy\n service store defer");
+    Buy();
+    Drive("expect popups == []\n expect errors == []\n expect transactions.deferred == 1");
+    EXPECT_EQ(Gain(), 0);
+
+    Drive("service store recover\n until PurchaseRewardPopup");
+    EXPECT_EQ(Gain(), SMALL_PACK);
+}
+
+TEST_F(PurchaseFlow, NothingIsSoldUntilTheStoreHasStartedAndTheStartIsRetried)
+{
+    Drive("restart\n service store fail\n lobby\n buy SHOP_ITEM_1\n expect errors.0 has Not initialized\n"
+          "service store sold-out\n wait 5.2\n buy SHOP_ITEM_1\n expect errors.1 has available for purchase\n"
+          "buy NOTHING\n expect errors.2 has GetAllGameProducts(). gameProductId: NOTHING\n service store recover");
+    Buy();
+    EXPECT_EQ(Gain(), SMALL_PACK);
+}
+
+TEST_F(PurchaseFlow, ABigOfferIsGrantedAsTheOrdinaryOneEvenWhenAttributionFails)
+{
+    Drive("service attribution fail");
+    Buy("OFFER_SPECIAL_BIG_2");
+    ASSERT_EQ(Profile().ProductsOwnedList.size(), 1u);
+    EXPECT_EQ(Profile().ProductsOwnedList[0].GameProductId, "OFFER_SPECIAL_2");
+    EXPECT_GT(Gain(), 0);
+}
+
+TEST_F(PurchaseFlow, AGrantWithoutAPopupDoesNotHoldUpTheNext)
+{
+    Drive("show ShopPopup");
+    ProfileHelper::ProcessValidPurchase({.GameProductId = "WORTHLESS", .CategoryId = "CATEGORY_UNKNOWN"}, "");
+    Buy();
+    EXPECT_EQ(Gain(), SMALL_PACK);
+    EXPECT_EQ(Profile().ProductsOwnedList.size(), 2u);
+}
+
+TEST_F(PurchaseFlow, ATransactionStaysOpenWhileTheDiskRefusesTheProfile)
+{
+    SqliteDatabase preferences(DataPath() + "/preferences.db", "", SqliteDatabase::Survives::Crash);
+    preferences.Run("CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    Buy();
+    Drive("wait 6\n expect transactions.paid == 1");
+    preferences.Run("DROP TRIGGER refuse");
+    Drive("within 6 transactions.finished == 1\n restart killed\n lobby");
+    EXPECT_EQ(Gain(), SMALL_PACK);
+}
+
+TEST_F(PurchaseFlow, AttributionIsRecordedAndNoReceiptIsWrittenAnywhere)
+{
+    Log::SetLevel(Log::Level::Debug);
+    testing::internal::CaptureStderr();
+    Buy();
+    Drive("back\n service store tamper");
+    Buy();
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::SetLevel(Log::Level::Warning);
+
+    const std::string attribution = Files::Read(DataPath() + "/attribution.json").value();
+    EXPECT_NE(attribution.find(R"("currency":"USD","price":"0.99","receipt":"valid")"), std::string::npos);
+    EXPECT_NE(log.find("Valid receipt, unlocking content."), std::string::npos);
+    for (const char* secret : {"purchaseToken", "Payload", "=="})
+        EXPECT_EQ((log + attribution).find(secret), std::string::npos) << secret;
+}
+} // namespace
+} // namespace glimmerpot
