@@ -50,7 +50,7 @@ quit_on() {
 
 # Where the first launch shows its Accept button in a window of that size, as "X Y".
 accept_button() {
-    printf 'await target AcceptButton\nwait 2\nwhere AcceptButton\n' | "$bin/glimmerpot-drive" --size "$1" | tr -c '0-9' ' '
+    printf 'service consent not-required\nawait target AcceptButton\nwait 2\nwhere AcceptButton\n' | "$bin/glimmerpot-drive" --size "$1" | tr -c '0-9' ' '
 }
 
 click_until_saved() {
@@ -61,6 +61,7 @@ click_until_saved() {
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$bin/glimmerpot" --data-dir "$data"
 refused "/dev/null/data" "$bin/glimmerpot" --data-dir /dev/null/data
 echo "not a database, but somebody's coins" >"$data/preferences.db"
+echo given >"$data/ad-consent"
 
 launch
 refused "another copy" "$bin/glimmerpot" --data-dir "$data"

@@ -50,7 +50,7 @@ TEST_F(LobbyTest, ALockedTileNamesItsLevelAndADragOpensNothing)
 
 TEST_F(LobbyTest, AMachineIsMadeForEachVisitAndTheGridStaysScrolled)
 {
-    Drive("drag 500 250 470 250\n wait 2");
+    Drive("service ads no-fill\n drag 500 250 470 250\n wait 2");
     const Vec2 scrolled = Root().Require("ScrollContainer").AnchoredPosition();
     ASSERT_LT(scrolled.x, 0);
     for (const char* leave : {"tap BackButton", "back"})

@@ -1,9 +1,8 @@
 #include "platform/host/services/SandboxStore.hpp"
 
 #include "platform/core/Log.hpp"
-#include "platform/scene/Services.hpp"
+#include "platform/scene/Random.hpp"
 #include "platform/scene/Time.hpp"
-#include "platform/services/IDevice.hpp"
 #include "platform/services/StoreReceipt.hpp"
 #include "platform/storage/DataDirectory.hpp"
 #include "platform/storage/Encoding.hpp"
@@ -149,10 +148,10 @@ void SandboxStore::Charge(const std::string& productId)
         Refuse(productId, "PaymentDeclined");
 }
 
-/// Profiles travel between devices, so no two ledgers may give out the same id.
+/// Profiles travel between devices, so a count alone would not do: no two ledgers may give out the same id.
 std::string SandboxStore::NewTransactionId(const std::string& time)
 {
-    const std::string seed = fmt::format("{}/{}/{}", Services::Get<IDevice>().UniqueIdentifier(), time,
+    const std::string seed = fmt::format("{}/{}/{}", Random::Range(0, std::numeric_limits<int>::max()), time,
                                          Ledger().Count(State::Finished) + std::ssize(Ledger().Unfinished()));
     return "sandbox-" + Encoding::Md5Hex(seed);
 }

@@ -100,6 +100,11 @@ TEST_F(Ads, APurchaseEndsBannersAndInterstitialsButNotVideos)
     Drive("restart\n lobby\n expect not shown AdBanner");
 }
 
+TEST_F(Ads, LeavingAMachineShowsAnInterstitial)
+{
+    Drive("open Zozidida\n tap BackButton\n expect shown AdInterstitial\n lobby\n expect not shown AdInterstitial");
+}
+
 TEST_F(Ads, ABannerThatLoadsAfterAPurchaseIsNotShown)
 {
     Drive("service ads delay\n lobby\n expect not shown AdBanner");
