@@ -69,7 +69,8 @@ grep -rq "somebody's coins" "$data" || fail "the damaged preferences were not ke
 xdotool windowsize "$window" 800 600
 eventually "the window had an icon" has_icon
 eventually "anything was drawn" is_painted
-read -r x y <<<"$(accept_button 800x600)"
+place=$(accept_button 800x600)
+read -r x y <<<"$place"
 eventually "a click accepted the privacy policy" click_until_saved "$x" "$y"
 quit_on TERM
 
