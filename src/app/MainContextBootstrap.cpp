@@ -9,6 +9,7 @@
 #include "app/components/BrainScript.hpp"
 #include "app/components/EffectHelper.hpp"
 #include "app/components/InternetChecker.hpp"
+#include "app/components/RateUsMediator.hpp"
 #include "app/components/ads/AdsManager.hpp"
 #include "app/components/ads/ConsentManager.hpp"
 #include "app/model/GameModel.hpp"
@@ -21,6 +22,7 @@
 #include "app/payments/PurchaseScriptV2.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
+#include "app/tutorial/TutorialController.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -173,10 +175,12 @@ void MainContextBootstrap::InitScripts()
 {
     AddLayerOnce<ObjectPoolGO>(ObjectPoolGo, *CanvasMain, "ObjectPoolGo");
     GetNode().AddComponent<AdsManager>();
+    GetNode().AddComponent<RateUsMediator>();
     GetNode().AddComponent<BrainScript>();
     AddLayerOnce<EffectHelper>(EffectHelperGo, *CanvasMain, "EffectHelper");
     GetNode().AddComponent<PurchaseScriptV2>();
     GetNode().AddComponent<PurchaseAttributionConnector>();
+    AddLayerOnce<TutorialController>(TutorialGo, *CanvasMain, "Tutorial");
     ScreenHolder::Instance().InitScreensAfterLoading();
 }
 

@@ -15,6 +15,14 @@ void PopupView::FadeIn()
     ScreenView::FadeIn();
 }
 
+void PopupView::SlideIn(float fromY, float seconds, float delay)
+{
+    Node& panel = Panel();
+    Tweens::Kill(panel);
+    panel.SetLocalPosition({0, 0});
+    Tweens::LocalMoveY(panel, fromY, seconds).From().SetEase(Ease::OutBack).SetDelay(delay);
+}
+
 Node& PopupView::Panel() const
 {
     return GetNode().Require("Panel");

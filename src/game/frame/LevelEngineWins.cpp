@@ -2,6 +2,7 @@
 
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/EffectHelper.hpp"
+#include "app/components/RateUsMediator.hpp"
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/LevelUpVo.hpp"
 #include "app/model/ProfileHelper.hpp"
@@ -155,9 +156,11 @@ void LevelEngine::ShowWinAnimationComplete(std::int64_t lastWinCredits)
     CollectWin();
 }
 
-void LevelEngine::AfterWinSpinActions([[maybe_unused]] std::int64_t lastWinCredits)
+void LevelEngine::AfterWinSpinActions(std::int64_t lastWinCredits)
 {
-    if (!TryShowLevelUp() && TryShowPiggyBankFull())
+    if (TryShowLevelUp())
+        return;
+    if (TryShowPiggyBankFull() || (lastWinCredits > 0 && RateUsMediator::Instance().TryShowRateDialog()))
         PauseAutoSpin();
 }
 

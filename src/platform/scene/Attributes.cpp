@@ -35,7 +35,7 @@ bool Attributes::Read(std::string_view name, std::string& value) const
         return false;
     value = *text;
     for (std::size_t at = 0; (at = value.find("\\n", at)) != std::string::npos;)
-        value.replace(at, 2, "\n");
+        value.erase(at, 1)[at] = '\n';
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
+#include "app/tutorial/TutorialController.hpp"
 #include "game/LevelEngine.hpp"
 #include "tools/drive/Driver.hpp"
 #include "tools/drive/PlainPlayer.hpp"
@@ -11,7 +12,6 @@ namespace glimmerpot
 {
 namespace
 {
-constexpr int TUTORIAL_DONE = 3;
 /// What a player taps between launch and lobby, each if it shows.
 constexpr std::string_view START_UP_BUTTONS[] = {"SandboxConsent", "AcceptButton", "GuestButton"};
 constexpr double START_UP_PATIENCE = 120;
@@ -28,10 +28,12 @@ bool IsOnScreen(std::string_view screenId)
 /// Sign-in may replace the profile, so this is repeated until the lobby is up.
 void FinishTutorial()
 {
+    if (TutorialController* tutorial = TutorialController::Find())
+        tutorial->SetEnabled(false);
     UserModel* user = UserModel::Find();
-    if (!user || user->UserProfileVo.TutorialStep >= TUTORIAL_DONE)
+    if (!user || user->UserProfileVo.TutorialStep >= TutorialController::COLLECTED)
         return;
-    user->UserProfileVo.TutorialStep = TUTORIAL_DONE;
+    user->UserProfileVo.TutorialStep = TutorialController::COLLECTED;
     user->UserProfileVo.Save();
 }
 
@@ -78,6 +80,11 @@ void Open(Driver& driver, const Arguments& arguments)
     player.Settle();
 }
 
-const bool WORDS = Vocabulary::AddWords({{"lobby", "", Lobby}, {"open", "MACHINE", Open}});
+void Hints(Driver&, const Arguments& arguments)
+{
+    TutorialController::Instance().SetEnabled(arguments.Text(0) == "on");
+}
+
+const bool WORDS = Vocabulary::AddWords({{"lobby", "", Lobby}, {"hints", "on|off", Hints}, {"open", "MACHINE", Open}});
 } // namespace
 } // namespace glimmerpot

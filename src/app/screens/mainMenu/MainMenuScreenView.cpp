@@ -5,6 +5,7 @@
 #include "app/screens/ListaTopScript.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/slotGamesScroller/SlotGamesScroller.hpp"
+#include "app/tutorial/TutorialController.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
 
@@ -16,6 +17,8 @@ void MainMenuScreenView::Awake()
 {
     _SlotGamesScroller = GetNode().Require<SlotGamesScroller>("SlotGamesScroller");
     BindButton(*this, "CreditsButton", "ShowCreditsPopUp", [] { ScreenHolder::Instance().ShowScreen("CreditsPopup"); });
+    if (TutorialController* tutorial = TutorialController::Find())
+        tutorial->ActionStartApplication();
 }
 
 void MainMenuScreenView::Init(const ViewParams& initParams)

@@ -1,0 +1,81 @@
+#include "app/screens/options/ServiceKeyView.hpp"
+
+#include "app/components/ButtonBinding.hpp"
+#include "app/definitions/AllDefinitions.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "app/specialOffer/SpecialOfferDefinition.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Templates.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/InputField.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace glimmerpot
+{
+REGISTER_COMPONENT(ServiceKeyView);
+
+namespace
+{
+constexpr float FIRST_BUTTON_Y = 240;
+constexpr float BUTTON_PITCH = 30;
+} // namespace
+
+void ServiceKeyView::Awake()
+{
+    BindCloseButton("CloseButton", "OnCloseButtonClick");
+    BindButton(*this, "SendButton", "OnSendButtonClick", [this] { OnSendButtonClick(); });
+    GetNode().Require<InputField>("Inputfield").SignalSubmit.AddListener(this, [this] { OnSendButtonClick(); });
+    m_console.SignalMessage.AddListener(
+        this, [this](const std::string& message) { GetNode().Require<Text>("MessageText").SetText(message); });
+    m_console.SignalListWords.AddListener(this, [this](const auto& words) { ListWords(words); });
+    m_console.SignalListOffers.AddListener(this, [this] { ListOffers(); });
+}
+
+void ServiceKeyView::Init(const ViewParams& initParams)
+{
+    PopupView::Init(initParams);
+    GetNode().Require<InputField>("Inputfield").SetText("");
+    GetNode().Require<InputField>("Inputfield").SetFocused(true);
+    GetNode().Require<Text>("MessageText").SetText("");
+}
+
+void ServiceKeyView::OnSendButtonClick()
+{
+    m_console.Run(GetNode().Require<InputField>("Inputfield").GetText());
+}
+
+void ServiceKeyView::ListWords(const std::vector<std::string>& words)
+{
+    List("Words", words, [this](const std::string& word) {
+        auto& field = GetNode().Require<InputField>("Inputfield");
+        field.SetText(word);
+        field.SetFocused(true);
+    });
+}
+
+void ServiceKeyView::ListOffers()
+{
+    std::vector<std::string> ids;
+    for (const SpecialOfferDefinition& offer : AllDefinitions::GetSpecialOfferDefinitions())
+        ids.push_back(offer._SpecialOfferId);
+    List("Offers", ids, [](const std::string&) {
+        ScreenHolder::Instance().CloseAllPopups();
+    });
+}
+
+void ServiceKeyView::List(std::string_view columnName, const std::vector<std::string>& labels, const Choice& onChoice)
+{
+    Node& column = GetNode().Require(columnName);
+    if (column.ChildCount() > 0)
+        return;
+    for (const std::string& label : labels)
+    {
+        const float y = FIRST_BUTTON_Y - BUTTON_PITCH * static_cast<float>(column.ChildCount());
+        Node& button = Templates::Instantiate("Prefabs/ConsoleButton", column);
+        button.SetName(label);
+        button.SetLocalY(y);
+        button.Require<Text>("Label").SetText(label);
+        button.RequireComponent<Button>().SignalClick.AddListener(this, [onChoice, label] { onChoice(label); });
+    }
+}
+} // namespace glimmerpot

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/screens/PopupView.hpp"
+#include "app/screens/options/TesterConsole.hpp"
+
+namespace glimmerpot
+{
+/// A line to type a code into: the testers' way to the `TesterConsole`.
+class ServiceKeyView : public PopupView
+{
+public:
+    void Init(const ViewParams& initParams) override;
+    void FadeIn() override { ScreenView::FadeIn(); }
+
+private:
+    using Choice = std::function<void(const std::string& label)>;
+
+    void Awake() override;
+    void OnSendButtonClick();
+    void ListWords(const std::vector<std::string>& words);
+    void ListOffers();
+    /// Fills that column with buttons, unless it has some already.
+    void List(std::string_view columnName, const std::vector<std::string>& labels, const Choice& onChoice);
+
+    TesterConsole m_console;
+};
+} // namespace glimmerpot

@@ -1,0 +1,58 @@
+#include "app/tutorial/RectView.hpp"
+
+#include "External_Assets/Utils/input/SaveMouseDown.hpp"
+#include "platform/scene/Attributes.hpp"
+#include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Scene.hpp"
+
+namespace glimmerpot
+{
+REGISTER_COMPONENT(RectView);
+
+void RectView::Configure(const Attributes& attributes)
+{
+    m_targetPath = attributes.Require<std::string>("target");
+    attributes.Read("padding", m_padding);
+}
+
+void RectView::Awake()
+{
+    m_content = &GetNode().Require("Content");
+    GetNode().Require<SaveMouseDown>("TutorialSpot").CLICK.AddListener(this, [this] { VIEW_PORT_CLICK.Dispatch(); });
+}
+
+void RectView::FollowTarget()
+{
+    if (!m_target)
+        m_target = Scene::Current().Root().Find(m_targetPath);
+    m_content->SetActive(m_target && m_target->IsActiveInHierarchy());
+    if (!m_content->IsActive())
+        return;
+
+    const Affine toWorld = GetNode().WorldTransform();
+    const Rect target = m_target->WorldRect();
+    const Rect hole{toWorld.Unapply(target.min).value_or(Vec2(0)) - m_padding,
+                    toWorld.Unapply(target.max).value_or(Vec2(0)) + m_padding};
+    CutHole(hole.Intersection(GetNode().LocalRect()));
+}
+
+void RectView::CutHole(const Rect& hole)
+{
+    if (hole == std::exchange(_VisibleRect, hole))
+        return;
+    const Rect all = GetNode().LocalRect();
+    Place("Top", {{all.min.x, hole.max.y}, all.max});
+    Place("Bottom", {all.min, {all.max.x, hole.min.y}});
+    Place("Left", {{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}});
+    Place("Right", {{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}});
+    Place("TutorialSpot", hole);
+}
+
+void RectView::Place(std::string_view part, const Rect& area)
+{
+    Node& node = m_content->Require(part);
+    node.SetActive(!area.IsEmpty());
+    node.SetLocalPosition(area.Center());
+    node.SetSize(area.Size());
+}
+} // namespace glimmerpot

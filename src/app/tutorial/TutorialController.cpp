@@ -1,0 +1,147 @@
+#include "app/tutorial/TutorialController.hpp"
+
+#include "External_Assets/Utils/storage/LoadResourcesCache.hpp"
+#include "app/components/AnalyticsWrapper.hpp"
+#include "app/definitions/AllDefinitions.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/model/user/UserProfileVo.hpp"
+#include "app/screens/ListaTopScript.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
+#include "app/screens/levelScreen/LevelScreenView.hpp"
+#include "app/screens/shop/ShopPopupView.hpp"
+#include "app/tutorial/RectView.hpp"
+#include "game/ILevelEngine.hpp"
+#include "platform/ui/Button.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+void ReachStep(TutorialController::Step step)
+{
+    ProfileHelper::Profile().TutorialStep = step;
+}
+
+void OpenFirstMachine()
+{
+    ReachStep(TutorialController::CHOSE_MACHINE);
+    ScreenHolder::Instance().CloseAllPopups();
+    LevelScreenView::Open(*SlotsFactory::GetDefinitions().front());
+}
+
+void PressSpin()
+{
+    ReachStep(TutorialController::SPUN);
+    if (ILevelEngine* machine = LevelScreenView::RunningMachine())
+        machine->SpinButtonClick();
+}
+
+void PressHourlyBonus()
+{
+    ReachStep(TutorialController::COLLECTED);
+}
+
+void PressShopBonus()
+{
+    if (auto* shop = ScreenHolder::Instance().TopPopup<ShopPopupView>())
+        shop->InvokeCollectDailyBonusButton();
+}
+
+void PressShopButton()
+{
+    ListaTopScript::Instance().BuyCreditsButton->SignalClick.Dispatch();
+}
+
+constexpr std::pair<std::string_view, void (*)()> ACTIONS[] = {
+    {TutorialController::SELECT_GAME, OpenFirstMachine},
+    {TutorialController::FIRST_SPIN, PressSpin},
+    {TutorialController::COLLECT, PressHourlyBonus},
+    {TutorialController::COLLECT_SHOP_BONUS, PressShopBonus},
+    {TutorialController::FIRST_COLLECT_SHOP_BONUS, PressShopButton},
+};
+} // namespace
+
+void TutorialController::Awake()
+{
+    ScreenHolder::Instance().SIGNAL_SCREEN_CHANGED.AddListener(this, [this](const std::string& id) { SetScreen(id); });
+}
+
+void TutorialController::ActionStartApplication()
+{
+    SetScreen(ScreenHolder::LOBBY_ID);
+}
+
+void TutorialController::SetScreen(std::string_view screenId)
+{
+    if (screenId == ScreenHolder::LOBBY_ID && IsTutorialSelectGameAvaiable())
+        ShowTutorialGameObject(SELECT_GAME);
+    else if (screenId == ScreenHolder::LOBBY_ID && IsTutorialCollectFreeSpinAvaiable())
+        ShowTutorialGameObject(COLLECT);
+    else if (screenId == ScreenHolder::LEVEL_ID && ProfileHelper::Profile().TutorialStep == CHOSE_MACHINE)
+        ShowTutorialGameObject(FIRST_SPIN);
+}
+
+void TutorialController::ShowTutorialGameObject(const std::string& path)
+{
+    if (!IsEnabled() || path == std::exchange(m_LastPrefaId, path))
+        return;
+    AnalyticsWrapper::TrackTutorialStep("show_" + path);
+    Node* overlay = OverlayFor(path);
+    if (!overlay)
+        return;
+    if (_CurrentTutorial)
+        _CurrentTutorial->SetActive(false);
+    _CurrentTutorial = overlay;
+    overlay->SetActive(true);
+    GuardBackKey();
+}
+
+void TutorialController::ClickOnPortView(const std::string& tutorialPrefrabId)
+{
+    HideOverlay();
+    AnalyticsWrapper::TrackTutorialStep("click_" + tutorialPrefrabId);
+    for (const auto& [path, action] : ACTIONS)
+        if (path == tutorialPrefrabId)
+            action();
+    ProfileHelper::Profile().Save();
+}
+
+bool TutorialController::IsTutorialSelectGameAvaiable() const
+{
+    return IsEnabled() && ProfileHelper::Profile().TutorialStep == NEW_PLAYER;
+}
+
+bool TutorialController::IsTutorialCollectFreeSpinAvaiable() const
+{
+    return IsEnabled() && ProfileHelper::Profile().TutorialStep >= SPUN && false &&
+           ProfileHelper::GetPlayerLevel() <= AllDefinitions::ONBOARDING_COLLECT;
+}
+
+Node* TutorialController::OverlayFor(const std::string& path)
+{
+    Handle<Node>& overlay = _Tutorials[path];
+    if (overlay)
+        return overlay.Get();
+    overlay = LoadResourcesCache::Instance().LoadAndInit(path, GetNode());
+    if (auto* view = overlay ? overlay->GetComponent<RectView>() : nullptr)
+        view->VIEW_PORT_CLICK.AddListener(this, [this, path] { ClickOnPortView(path); });
+    return overlay.Get();
+}
+
+void TutorialController::HideOverlay()
+{
+    if (_CurrentTutorial)
+        _CurrentTutorial->SetActive(false);
+    _CurrentTutorial = nullptr;
+    m_LastPrefaId.clear();
+    GuardBackKey();
+}
+
+void TutorialController::GuardBackKey() const
+{
+    const RectView* view = _CurrentTutorial ? _CurrentTutorial->GetComponent<RectView>() : nullptr;
+    if (ScreenHolder* navigator = ScreenHolder::Find())
+        navigator->DisableBackButton(view && view->IsShowing());
+}
+} // namespace glimmerpot
