@@ -98,8 +98,8 @@ void LevelUpPopupView::DoubleButtonClick()
 {
     CallBackManager::RemoveCallBack(m_offer.get(), AUTOMATIC_COLLECT);
     DoubleButton->SetInteractable(false);
-    AdsManager::Instance().RewardedVideo().Show(Continuation(m_offer.get(), [this](bool rewarded) { GetReward(rewarded); }),
-                                                AdsManager::POSITION_LEVEL_UP);
+    AdsManager::Instance().RewardedVideo().Show(
+        Continuation(m_offer.get(), [this](bool rewarded) { GetReward(rewarded); }), AdsManager::POSITION_LEVEL_UP);
 }
 
 void LevelUpPopupView::GetReward(bool doubleReward)

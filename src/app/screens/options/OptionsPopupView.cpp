@@ -61,8 +61,10 @@ void OptionsPopupView::Refresh()
 {
     ShowSwitch("NotifButton", GameState().IsNotificationsEnabled, false);
     ShowSwitch("SoundButton", GameState().IsSoundEnabled, false);
-    GetNode().Require<Text>("VersionText").SetText(
-        fmt::format("version {}.{}", SettingsConstants::APP_VERSION(), ServerModel::Instance().CurrentServerConfig.Version));
+    GetNode()
+        .Require<Text>("VersionText")
+        .SetText(fmt::format("version {}.{}", SettingsConstants::APP_VERSION(),
+                             ServerModel::Instance().CurrentServerConfig.Version));
     GetNode().Require<Text>("GUIDText").SetText("UID:" + FirebaseDB::DataId());
     GetNode().Require("InsertCodeButton").SetActive(TesterConsole::IsEnabled());
     RefeshFBText();

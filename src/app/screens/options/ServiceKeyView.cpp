@@ -25,8 +25,7 @@ void ServiceKeyView::Awake()
     BindCloseButton("CloseButton", "OnCloseButtonClick");
     BindButton(*this, "SendButton", "OnSendButtonClick", [this] { OnSendButtonClick(); });
     GetNode().Require<InputField>("Inputfield").SignalSubmit.AddListener(this, [this] { OnSendButtonClick(); });
-    m_console.SignalMessage.AddListener(
-        this, [this](const std::string& message) { GetNode().Require<Text>("MessageText").SetText(message); });
+    m_console.SignalMessage.AddListener(this, [this](const std::string& message) { ShowMessage(message); });
     m_console.SignalListWords.AddListener(this, [this](const auto& words) { ListWords(words); });
     m_console.SignalListOffers.AddListener(this, [this] { ListOffers(); });
 }
@@ -36,7 +35,13 @@ void ServiceKeyView::Init(const ViewParams& initParams)
     PopupView::Init(initParams);
     GetNode().Require<InputField>("Inputfield").SetText("");
     GetNode().Require<InputField>("Inputfield").SetFocused(true);
-    GetNode().Require<Text>("MessageText").SetText("");
+    ShowMessage("");
+}
+
+void ServiceKeyView::ShowMessage(const std::string& message)
+{
+    GetNode().Require<Text>("MessageText").SetText(message);
+    GetNode().Require("Answer").SetActive(!message.empty());
 }
 
 void ServiceKeyView::OnSendButtonClick()
@@ -58,9 +63,7 @@ void ServiceKeyView::ListOffers()
     std::vector<std::string> ids;
     for (const SpecialOfferDefinition& offer : AllDefinitions::GetSpecialOfferDefinitions())
         ids.push_back(offer._SpecialOfferId);
-    List("Offers", ids, [](const std::string&) {
-        ScreenHolder::Instance().CloseAllPopups();
-    });
+    List("Offers", ids, [](const std::string&) { ScreenHolder::Instance().CloseAllPopups(); });
 }
 
 void ServiceKeyView::List(std::string_view columnName, const std::vector<std::string>& labels, const Choice& onChoice)

@@ -16,6 +16,7 @@ private:
     using Choice = std::function<void(const std::string& label)>;
 
     void Awake() override;
+    void ShowMessage(const std::string& message);
     void OnSendButtonClick();
     void ListWords(const std::vector<std::string>& words);
     void ListOffers();

@@ -14,9 +14,9 @@
 #include "platform/scene/Services.hpp"
 #include "platform/services/DeploymentSettings.hpp"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <charconv>
+#include <fmt/core.h>
 #include <limits>
 
 namespace glimmerpot
@@ -103,8 +103,9 @@ void TesterConsole::SendNotification(const std::string&)
 {
     const NewGameStateVo& state = GameModel::Instance()._GameStateVo;
     GameModel::Instance().Save();
-    LocalNotificationsWrapper::SendNotificationSimple(state.LastNotificationDailyBonusId, 5, SettingsConstants::ProductName,
-                                                      "Test notification!", state.IsNotificationsEnabled);
+    LocalNotificationsWrapper::SendNotificationSimple(state.LastNotificationDailyBonusId, 5,
+                                                      SettingsConstants::ProductName, "Test notification!",
+                                                      state.IsNotificationsEnabled);
     Answer("test notification sent");
 }
 

@@ -50,6 +50,7 @@ Node& FireballSwarm::GetFireBallFromPool()
     for (Node* fireball : GetNode().Children())
         if (!fireball->IsActive())
             return *fireball;
-    return Templates::Instantiate(FireballPrefabs[Random::Range(0, static_cast<int>(FireballPrefabs.size()))], GetNode());
+    return Templates::Instantiate(FireballPrefabs[Random::Range(0, static_cast<int>(FireballPrefabs.size()))],
+                                  GetNode());
 }
 } // namespace glimmerpot

@@ -115,7 +115,8 @@ void WinCelebrationView::ScheduleAutomaticCollect()
         CallBackManager::AddCallBack(TEST_SKIP_SECONDS, *m_showing, [this] { Skip(); });
     if (testing || (machine && machine->_isWaitingToStartAutoSpin))
         CallBackManager::AddCallBack(
-            testing ? TEST_COLLECT_SECONDS : AUTOPLAY_COLLECT_SECONDS, *m_showing, [this] { Collect(); }, AUTOMATIC_COLLECT);
+            testing ? TEST_COLLECT_SECONDS : AUTOPLAY_COLLECT_SECONDS, *m_showing, [this] { Collect(); },
+            AUTOMATIC_COLLECT);
 }
 
 void WinCelebrationView::Update()
