@@ -12,6 +12,7 @@
 #include "app/components/RateUsMediator.hpp"
 #include "app/components/ads/AdsManager.hpp"
 #include "app/components/ads/ConsentManager.hpp"
+#include "app/components/LuckyWheelButtonScript.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/SoundModel.hpp"
 #include "app/model/server/ServerModel.hpp"
@@ -165,6 +166,8 @@ void MainContextBootstrap::InitUserProfileComplete()
 {
     TimeManager::Init(UserModelGo->UserProfileVo.TimeManagerState, InternetChecker::ServerTimeUtc());
     AddOnce(m_TimerManazerView, GetNode());
+    if (LuckyWheelButtonScript* bonusButton = LuckyWheelButtonScript::Find())
+        bonusButton->RefreshOnTimeManagerInit();
     if (std::exchange(UserModelGo->_isProfileInitialized, true))
         return;
     InitScripts();

@@ -54,12 +54,17 @@ std::vector<std::int64_t> EffectHelper::SplitIntoCoins(std::int64_t currencyValu
 void EffectHelper::AddSoftCurrencyAnimated(std::int64_t currencyValue, Vec2 startPosition, Vec2 endPosition,
                                            const std::string& currencyDispatcher, float initScale)
 {
+    ProfileHelper::AddSoftCurrency(currencyValue, currencyDispatcher, true);
+    ShowCoinFlight(currencyValue, startPosition, endPosition, initScale);
+}
+
+void EffectHelper::ShowCoinFlight(std::int64_t currencyValue, Vec2 startPosition, Vec2 endPosition, float initScale)
+{
     PlaySound(&SoundModel::CoinsPick);
     const int level = ProfileHelper::GetPlayerLevel();
     const auto shares =
         SplitIntoCoins(currencyValue, ProfileHelper::GetMinBetByPlayerLevel(level, SlotsFactory::SlotDefZizavavad),
                        ProfileHelper::GetMaxBetByPlayerLevel(level, SlotsFactory::SlotDefZizavavad));
-    ProfileHelper::AddSoftCurrency(currencyValue, currencyDispatcher, true);
     for (const std::int64_t share : shares)
         CallBackManager::AddCallBack(LAUNCH_SPREAD_SECONDS * Random::Value(), this,
                                      [=, this] { LaunchCoin(share, startPosition, endPosition, initScale); });

@@ -18,6 +18,8 @@ public:
                                  const std::string& currencyDispatcher, float initScale);
     /// The same as every reward uses it: to the top bar's coin, from the default source, at full size.
     void FlyToTopBar(std::int64_t currencyValue, Vec2 startPosition);
+    /// The flight alone, for coins that were credited earlier with `onlyRealCurrency`.
+    void ShowCoinFlight(std::int64_t currencyValue, Vec2 startPosition, Vec2 endPosition, float initScale);
     /// The older flight: eight coins hop out and glide over, and the amount is credited on the way.
     void ObsoloteAddSoftCurrencyAnimated(int currencyValue, Vec2 startPosition, Vec2 endPosition);
 

@@ -130,6 +130,8 @@ public:
     /// The prize of a wheel segment. An unknown segment is reported and pays 0.
     static std::int64_t GetIncomeCreditsLuckyWheelById(int id);
     static std::int64_t GetIncomeCreditsDealOfFunById(int id);
+    /// The same for a given product, whatever the player's tier.
+    static std::int64_t GetIncomeCreditsDealOfFunById(int id, std::string_view gameProductId);
 
     // Spin statistics
 

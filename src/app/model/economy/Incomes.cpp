@@ -61,11 +61,16 @@ std::int64_t ProfileHelper::GetIncomeCreditsLuckyWheelById(int id)
 
 std::int64_t ProfileHelper::GetIncomeCreditsDealOfFunById(int id)
 {
-    const auto* segment = FindBy(AllDefinitions::GetWheelDealOfFunDefinitionList(), &WheelDefinition::_Id, id);
     const ProductList products = GetActualDealOfFunProducts();
-    if (!segment || products.empty())
+    return GetIncomeCreditsDealOfFunById(id, products.empty() ? "" : products.front().GameProductId);
+}
+
+std::int64_t ProfileHelper::GetIncomeCreditsDealOfFunById(int id, std::string_view gameProductId)
+{
+    const auto* segment = FindBy(AllDefinitions::GetWheelDealOfFunDefinitionList(), &WheelDefinition::_Id, id);
+    if (!segment || gameProductId.empty())
         return ReportNoPrize(__func__, id, "nemam definiciu kolesa alebo produktov deal odf fun");
-    const auto coins = static_cast<float>(GetCreditsValueByGameProductId(products.front().GameProductId));
+    const auto coins = static_cast<float>(GetCreditsValueByGameProductId(gameProductId));
     return MathHelper::RoundCoins(std::trunc(segment->_BaseCreditsMultiplicator * coins), PRIZE_DIGITS);
 }
 } // namespace glimmerpot

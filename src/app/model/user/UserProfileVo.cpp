@@ -64,6 +64,7 @@ void UserProfileVo::MapJson(JsonMapper& json)
     json.Field("ImpressionsToDecreasePurchaseTier", ImpressionsToDecreasePurchaseTier);
     json.Field("SpinsAfterPurchaseCounter", SpinsAfterPurchaseCounter);
     json.Field("GrantedTransactionIds", GrantedTransactionIds);
+    json.Field("OwedWheelSpin", OwedWheelSpin);
 
     // The experience curve and the level tables begin at level 1.
     if (json.IsReading() && PlayerLevel < 1)

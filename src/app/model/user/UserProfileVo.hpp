@@ -8,6 +8,7 @@
 #include "app/model/user/CheckUpdateVO.hpp"
 #include "app/model/user/SlotsStatsVO.hpp"
 #include "app/model/user/SpecialOfferVO.hpp"
+#include "app/model/user/WheelSpinVO.hpp"
 
 namespace glimmerpot
 {
@@ -40,6 +41,7 @@ struct UserProfileVo
     CheckUpdateVO CheckUpdateState;
     int PlayerPurchaseTier = AllDefinitions::DEFAULT_PURCHASE_TIER;
     int SpinCollected = 0; ///< Spins of the wheel of fortune.
+    std::optional<WheelSpinVO> OwedWheelSpin;
     int HourlyCollected = 0;
     int WelcomeBonusCollected = 0;
     int ShopBonusCollected = 0;

@@ -1,0 +1,39 @@
+#include "app/screens/luckyWheel/WheelGrant.hpp"
+
+#include "External_Assets/Utils/time/TimeManager.hpp"
+#include "app/components/LuckyWheelButtonScript.hpp"
+#include "app/payments/ProductCategoryIds.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "app/screens/luckyWheel/LuckyWheelPopUpView.hpp"
+#include "app/screens/luckyWheel/WheelLedger.hpp"
+
+namespace glimmerpot
+{
+WheelType WheelGrant::Type() const
+{
+    return Product().CategoryId == ProductCategoryIds::CATEGORY_RESPIN ? WheelType::RESPIN : WheelType::DEAL_OF_FUN;
+}
+
+bool WheelGrant::MustWait() const
+{
+    return WheelLedger::Owed() || IsPrizeAtStake({WheelLedger::PopupIdOf(Type())});
+}
+
+std::int64_t WheelGrant::Record()
+{
+    WheelLedger::Owe(WheelLedger::Quote(Type(), Product().GameProductId));
+    // Until the next hourly bonus is due, the lobby offers the deal of fun.
+    TimeManager::Instance().CreateTimer(LuckyWheelButtonScript::DEAL_OF_FUN_TIMER_ID,
+                                        LuckyWheelButtonScript::GetLuckyTimerFloat());
+    return 0;
+}
+
+bool WheelGrant::Present(std::int64_t)
+{
+    ScreenHolder::Instance().ShowScreen(WheelLedger::PopupIdOf(Type()));
+    auto* popup = ScreenHolder::Instance().TopPopup<LuckyWheelPopUpView>();
+    if (popup)
+        popup->SpinOnPurchaseComplete();
+    return popup != nullptr;
+}
+} // namespace glimmerpot

@@ -1,0 +1,95 @@
+#include "app/screens/luckyWheel/WheelLedger.hpp"
+
+#include "External_Assets/Utils/Randomizer.hpp"
+#include "app/definitions/WheelDefinition.hpp"
+#include "app/model/ProfileHelper.hpp"
+#include "app/model/user/UserModel.hpp"
+#include "app/payments/GameProductIds.hpp"
+#include "platform/core/Log.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+constexpr int SEGMENTS = 10;
+
+std::optional<WheelSpinVO>& Record()
+{
+    return ProfileHelper::Profile().OwedWheelSpin;
+}
+
+void Commit()
+{
+    ProfileHelper::Profile().Save();
+    if (!UserModel::Instance().SaveDurably())
+        Log::Error("The wheel's spin could not be saved");
+}
+
+int DrawSegment()
+{
+    std::vector<ProbabilityItem<int>> candidates;
+    for (const auto& segment : AllDefinitions::GetLuckyWheelDefinitionList(ProfileHelper::Profile().SpinCollected))
+        candidates.push_back({segment._Id, segment._Probability});
+    return Randomizer::RandomWithProbability(candidates).Value;
+}
+} // namespace
+
+std::string_view WheelLedger::PopupIdOf(WheelType type)
+{
+    return type == WheelType::DEAL_OF_FUN ? "DealOfFunPopUp" : "LuckyWheelPopup";
+}
+
+WheelSpinVO WheelLedger::Quote(WheelType type, const std::string& gameProductId)
+{
+    WheelSpinVO spin{.Type = type, .GameProductId = gameProductId};
+    for (int id = 1; id <= SEGMENTS; ++id)
+        spin.Prizes.push_back(type == WheelType::DEAL_OF_FUN
+                                  ? ProfileHelper::GetIncomeCreditsDealOfFunById(id, gameProductId)
+                                  : ProfileHelper::GetIncomeCreditsLuckyWheelById(id));
+    return spin;
+}
+
+const WheelSpinVO* WheelLedger::Owed()
+{
+    return Record() ? &*Record() : nullptr;
+}
+
+void WheelLedger::Owe(WheelSpinVO spin)
+{
+    Record() = std::move(spin);
+}
+
+void WheelLedger::OweFreeSpin()
+{
+    Owe(Quote(WheelType::SPIN, GameProductIds::LUCKY_WHEEL_RESPIN_1));
+    Commit();
+}
+
+int WheelLedger::Draw()
+{
+    std::optional<WheelSpinVO>& spin = Record();
+    if (!spin)
+        return DrawSegment();
+    if (!spin->HasSegment(spin->WinId))
+    {
+        spin->WinId = DrawSegment();
+        Commit();
+    }
+    return spin->WinId;
+}
+
+void WheelLedger::Count()
+{
+    if (!Record() || std::exchange(Record()->IsCounted, true))
+        return;
+    ++ProfileHelper::Profile().SpinCollected;
+    Commit();
+}
+
+void WheelLedger::Settle(const std::function<void()>& pay)
+{
+    Record().reset();
+    pay();
+    Commit();
+}
+} // namespace glimmerpot

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/model/user/WheelSpinVO.hpp"
+
+#include <functional>
+
+namespace glimmerpot
+{
+/// Keeps the profile's one uncollected wheel spin, from the moment it is earned or bought until its prize is paid.
+///
+/// Each step is on the disk before the player sees it, and does nothing when it is repeated. So wherever the game is
+/// killed, the wheel is simply shown again: it turns to the same segment, and pays once.
+class WheelLedger
+{
+public:
+    WheelLedger() = delete;
+
+    static std::string_view PopupIdOf(WheelType type);
+    /// A spin with the prizes that it would have now.
+    static WheelSpinVO Quote(WheelType type, const std::string& gameProductId);
+
+    /// Null when nothing is owed. Do not keep it: sign-in can replace the profile.
+    static const WheelSpinVO* Owed();
+    /// Replaces what is owed, so wait until nothing is. The caller saves, together with what the spin cost.
+    static void Owe(WheelSpinVO spin);
+    static void OweFreeSpin();
+
+    /// The segment id that the spin wins, drawn at the first call. Every wheel has the lucky wheel's odds.
+    static int Draw();
+    /// The wheel has stopped: raises `SpinCollected`.
+    static void Count();
+    /// Runs `pay`, which credits the prize, and ends the spin in the same write.
+    static void Settle(const std::function<void()>& pay);
+};
+} // namespace glimmerpot
