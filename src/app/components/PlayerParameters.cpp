@@ -1,9 +1,9 @@
 #include "app/components/PlayerParameters.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "app/SettingsConstants.hpp"
 #include "app/components/AnalyticsNames.hpp"
 #include "app/components/LuckyWheelButtonScript.hpp"
-#include "External_Assets/Utils/MathHelper.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserModel.hpp"
@@ -40,8 +40,7 @@ AnalyticsParameterList Gather(const UserProfileVo& profile, const char* levelNam
         Integer(Names::ParameterPlayerCurrentBet, GameModel::Instance()._GameStateVo.CurrentSelectedBet),
         Integer(Names::ParameterTotalSpin, ProfileHelper::GetTotalSpins()),
         Integer(Names::ParameterPurchaseTier, ProfileHelper::GetCurrentPurchaseTier()),
-        Integer(Names::ParameterTimeToFreeCoins,
- MathHelper::Truncate(LuckyWheelButtonScript::GetLuckyTimerFloat())),
+        Integer(Names::ParameterTimeToFreeCoins, MathHelper::Truncate(LuckyWheelButtonScript::GetLuckyTimerFloat())),
         Integer(Names::ParameterSessionDuration, sessionSeconds),
         Integer(Names::ParameterAppVersion, SettingsConstants::APP_VERSION()),
     };

@@ -4,6 +4,7 @@
 #include "app/payments/CoinGrant.hpp"
 #include "app/payments/ProductCategoryIds.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/screens/luckyWheel/WheelGrant.hpp"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,8 @@ struct CategoryGrant
 /// A category without a row is paid in coins.
 constexpr std::array GRANTS{
     CategoryGrant{Category::CATEGORY_SHOP, Make<CoinGrant>},
+    CategoryGrant{Category::CATEGORY_RESPIN, Make<WheelGrant>},
+    CategoryGrant{Category::CATEGORY_OFFER_DEAL_OF_FUN, Make<WheelGrant>},
 };
 
 constexpr std::string_view PRIZE_POPUPS[] = {

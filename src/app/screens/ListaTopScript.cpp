@@ -2,6 +2,7 @@
 
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/ButtonBinding.hpp"
+#include "app/components/DailyShopBonusScript.hpp"
 #include "app/components/EffectHelper.hpp"
 #include "app/components/ads/AdsManager.hpp"
 #include "app/model/ProfileHelper.hpp"
@@ -41,9 +42,15 @@ void ListaTopScript::Awake()
     SpecialOffer = GetNode().Require<SpecialOfferButtonScript>("SpecialOffer");
     _PiggyTopListaComponent = GetNode().Require<PiggyTopListaComponent>("PigyButton");
     _TutorialInfo = GetNode().Require("TutorialInfo");
+    Gift = GetNode().Require("Gift");
     BindButtons();
     ScreenHolder::Instance().SIGNAL_CLOSE_POPUP.AddListener(
         this, [this](const std::string& id, bool) { CloseLastPopUp(id); });
+}
+
+void ListaTopScript::Update()
+{
+    Gift->SetActive(DailyShopBonusScript::IsReady());
 }
 
 void ListaTopScript::BindButtons()

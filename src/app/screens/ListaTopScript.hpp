@@ -50,6 +50,7 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void BindButtons();
     void SetSkin(std::string_view background, std::string_view well, bool hasBackButton);
     void CloseLastPopUp(const std::string& screenId);
@@ -62,5 +63,7 @@ private:
     Handle<SpecialOfferButtonScript> SpecialOffer;
     Handle<PiggyTopListaComponent> _PiggyTopListaComponent;
     Handle<Node> _TutorialInfo;
+    /// Shown while the shop has free coins.
+    Handle<Node> Gift;
 };
 } // namespace glimmerpot

@@ -7,6 +7,8 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
 
+#include <glm/trigonometric.hpp>
+
 #include <cmath>
 
 namespace glimmerpot

@@ -5,6 +5,8 @@
 #include "platform/scene/Node.hpp"
 #include "platform/tween/Tweens.hpp"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 

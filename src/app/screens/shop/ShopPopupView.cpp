@@ -2,6 +2,7 @@
 
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/ButtonBinding.hpp"
+#include "app/components/DailyShopBonusScript.hpp"
 #include "app/components/ads/AdsManager.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/payments/GameProductVo.hpp"
@@ -11,6 +12,7 @@
 #include "app/screens/shop/ShopPopupTableTitleScrip.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace glimmerpot
@@ -85,6 +87,7 @@ void ShopPopupView::OnPanelArrived()
 
 void ShopPopupView::InvokeCollectDailyBonusButton()
 {
+    DailyShopBonusScript::Instance().CollectButton->SignalClick.Dispatch();
     Reveal();
 }
 
