@@ -1,0 +1,119 @@
+#include "External_Assets/Utils/time/TimeManager.hpp"
+#include "app/components/DailyShopBonusScript.hpp"
+#include "app/components/LuckyWheelButtonScript.hpp"
+#include "app/model/GameModel.hpp"
+#include "app/model/user/UserModel.hpp"
+#include "platform/scene/Node.hpp"
+#include "platform/ui/Button.hpp"
+#include "tests/support/StoreTest.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace glimmerpot
+{
+namespace
+{
+class Bonus : public StoreTest
+{
+protected:
+    void SetUp() override { Drive("lobby"); }
+
+    static NewGameStateVo& GameState() { return GameModel::Instance()._GameStateVo; }
+    static void DoubleClick(const Handle<Button>& button)
+    {
+        button->SignalClick.Dispatch();
+        button->SignalClick.Dispatch();
+    }
+
+    /// Whole hours from now to each scheduled notification.
+    std::vector<long> NotificationHours()
+    {
+        std::vector<long> hours;
+        for (const Answer& each : m_driver.Query("notifications.scheduled"))
+        {
+            const DateTime time = *DateTime::FromIso(each["time"].get<std::string>());
+            hours.push_back(std::lround(time.SecondsSince(TimeManager::Instance().GetCurrentTime()) / 3600));
+        }
+        return hours;
+    }
+};
+
+TEST_F(Bonus, HourlyCoinsArePaidOnceAndSavedWithTheTimer)
+{
+    const std::int64_t expected = Profile().SoftCurrency + LuckyWheelButtonScript::GetHourlyIncomeValue();
+    DoubleClick(LuckyWheelButtonScript::Instance().CollectButton);
+    DoubleClick(LuckyWheelButtonScript::Instance().SpinButton);
+    UserModel::Instance().SaveUserProfile();
+    KillAndRestart();
+
+    Drive("lobby\n expect target WaitButton\n expect profile.HourlyCollected == 1");
+    EXPECT_EQ(Profile().SoftCurrency, expected);
+    EXPECT_EQ(Profile().LuckySpinPointer, 4);
+}
+
+TEST_F(Bonus, NotificationsFollowTheCycleAndTheSessionCount)
+{
+    Drive(R"(tap CollectButton
+             expect notifications.scheduled.0.text == Collect Your BIG Lucky Spin Bonus!
+             expect notifications.scheduled.0.id == 300011
+             expect notifications.scheduled.10.id == 300021)");
+    EXPECT_EQ(NotificationHours(), (std::vector<long>{1, 4, 10, 34, 37, 61, 64, 88, 112, 148, 196}));
+
+    Drive(R"(set SessionCounter 2
+             set LuckySpinPointer 0
+             skip 3600
+             restart
+             lobby
+             tap CollectButton
+             expect notifications.scheduled.0.text == Your Bonus Is Ready!
+             expect notifications.scheduled.0.id == 300022)");
+    EXPECT_EQ(NotificationHours(), (std::vector<long>{1, 6, 30, 35, 59, 64, 88, 112, 148, 196, 244}));
+
+    GameState().IsNotificationsEnabled = false;
+    LuckyWheelButtonScript::Instance().CreateNewNotification();
+    EXPECT_TRUE(NotificationHours().empty());
+}
+
+TEST_F(Bonus, OnlyANewPlayerGetsTheAutomaticBet)
+{
+    for (const auto& [level, expected] : {std::pair(25, true), std::pair(26, false)})
+    {
+        Drive(fmt::format("set PlayerLevel {}\n set LuckySpinPointer 0\n skip 3600\n await target CollectButton", level));
+        GameState().CanAutoSetbetOnStart = false;
+        Drive("tap CollectButton");
+        EXPECT_EQ(GameState().CanAutoSetbetOnStart, expected) << level;
+    }
+}
+
+TEST_F(Bonus, AMissingTimerIsReadyForTheShopOnly)
+{
+    TimeManager::Instance().Clear();
+    EXPECT_FALSE(LuckyWheelButtonScript::IsReady());
+    EXPECT_EQ(LuckyWheelButtonScript::GetLuckyTimerFloat(), -1);
+    EXPECT_TRUE(DailyShopBonusScript::IsReady());
+
+    Profile().LuckySpinPointer = 1;
+    LuckyWheelButtonScript::Instance().RefreshOnTimeManagerInit();
+    EXPECT_TRUE(LuckyWheelButtonScript::IsReady());
+    EXPECT_EQ(Profile().LuckySpinPointer, 3);
+}
+
+TEST_F(Bonus, TheShopPaysOnceInTwentyTwoHours)
+{
+    Drive("set PlayerLevel 30\n set ShopBonusCollected 1\n expect shown Gift\n show ShopPopup\n wait 1");
+    const std::int64_t expected = Profile().SoftCurrency + LuckyWheelButtonScript::GetHourlyIncomeValue() * 3 / 2;
+    DoubleClick(DailyShopBonusScript::Instance().CollectButton);
+    EXPECT_EQ(Profile().SoftCurrency, expected);
+
+    Drive(R"(wait 0.1
+             expect not shown CollectContainer
+             expect profile.ShopBonusCollected == 2
+             skip 79000
+             restart
+             lobby
+             expect not shown Gift
+             skip 200
+             within 2 shown Gift)");
+}
+} // namespace
+} // namespace glimmerpot
