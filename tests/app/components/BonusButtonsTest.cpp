@@ -78,7 +78,8 @@ TEST_F(Bonus, OnlyANewPlayerGetsTheAutomaticBet)
 {
     for (const auto& [level, expected] : {std::pair(25, true), std::pair(26, false)})
     {
-        Drive(fmt::format("set PlayerLevel {}\n set LuckySpinPointer 0\n skip 3600\n await target CollectButton", level));
+        Drive(
+            fmt::format("set PlayerLevel {}\n set LuckySpinPointer 0\n skip 3600\n await target CollectButton", level));
         GameState().CanAutoSetbetOnStart = false;
         Drive("tap CollectButton");
         EXPECT_EQ(GameState().CanAutoSetbetOnStart, expected) << level;

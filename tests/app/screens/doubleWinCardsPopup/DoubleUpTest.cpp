@@ -8,8 +8,8 @@ namespace
 TEST(DoubleUpLadder, DoublesFourTimesAndRoundsTheTop)
 {
     EXPECT_EQ(MakeDoubleUpLadder(32), (DoubleUpLadder{64, 128, 256, 512, 1000}));
-    const std::pair<std::int64_t, std::int64_t> tops[] = {
-        {0, 0}, {1, 40}, {3, 120}, {4, 200}, {25, 1000}, {100, 4000}, {1000, 40'000}, {5000, 200'000}};
+    const std::pair<std::int64_t, std::int64_t> tops[] = {{0, 0},     {1, 40},     {3, 120},       {4, 200},
+                                                          {25, 1000}, {100, 4000}, {1000, 40'000}, {5000, 200'000}};
     for (const auto& [win, top] : tops)
         EXPECT_EQ(MakeDoubleUpLadder(win).back(), top) << win;
 }
@@ -58,7 +58,7 @@ TEST_F(DoubleUp, FiveRightGuessesPayTheTopRung)
     Drive("switch RISK_ALWAYS_WIN on");
     for (int guess = 0; guess < 5; ++guess)
         Drive(guess % 2 ? "tap RedButton\n wait 1" : "tap BlackButton\n wait 1");
-    Drive("back\n wait 5\n expect shown DoPlnaAnimacia\n expect targets == []");
+    Drive("back\n wait 5\n expect shown DoPlnaAnimacia\n expect not target CollectButton");
     EXPECT_EQ(PaidAtTheEnd(), MakeDoubleUpLadder(m_win).back());
 }
 

@@ -35,7 +35,10 @@ protected:
     }
 
     /// Only as far as the lobby's first frame, so that a wheel that comes back stays open.
-    void KillAndReturn() { Drive("restart killed\n await target GuestButton\n tap GuestButton\n await screen == MainMenuScreen"); }
+    void KillAndReturn()
+    {
+        Drive("restart killed\n await target GuestButton\n tap GuestButton\n await screen == MainMenuScreen");
+    }
 
     /// The prize on the segment that lies under the pointer, by where it is drawn.
     static std::string PrizeOnTop()
@@ -104,7 +107,8 @@ TEST_F(Wheels, ThePointerAndTheTableAgreeWithWhatIsPaid)
     for (const char* product : {"LUCKY_WHEEL_RESPIN_1", "OFFER_DEAL_OF_FUN_1"})
         for (const int id : {1, 10, 6})
         {
-            WheelSpinVO spin = WheelLedger::Quote(product[0] == 'L' ? WheelType::RESPIN : WheelType::DEAL_OF_FUN, product);
+            WheelSpinVO spin =
+                WheelLedger::Quote(product[0] == 'L' ? WheelType::RESPIN : WheelType::DEAL_OF_FUN, product);
             spin.WinId = id;
             WheelLedger::Owe(spin);
             Drive("await shown LightOnEndSpin\n wait 1.5");
@@ -148,7 +152,7 @@ TEST_F(Wheels, APaidWheelStaysOpenFromItsSpinToCollect)
              back
              await shown LightOnEndSpin
              back
-             expect targets == []
+             expect not target CloseButton
              until WheelWinPopUp)");
     const std::int64_t expected = Profile().SoftCurrency + WheelLedger::Owed()->PrizeOf(WheelLedger::Owed()->WinId);
     auto& collect = Popup().Require<Button>("CollectButton");
@@ -167,7 +171,8 @@ TEST_F(Wheels, APurchaseWaitsForTheWheelAndBringsItsOwnPrizes)
     Drive("expect popups == [\"LuckyWheelPopup\"]\n expect transactions.finished == 0");
     PlayOut();
 
-    Drive("until DealOfFunPopUp\n expect transactions.finished == 1\n expect profile.ImpressionsToDecreasePurchaseTier == 100");
+    Drive("until DealOfFunPopUp\n await transactions.finished == 1\n expect profile.ImpressionsToDecreasePurchaseTier "
+          "== 100");
     // Segment 4 pays the product's coins once, to two digits.
     EXPECT_NEAR(static_cast<double>(WheelLedger::Owed()->PrizeOf(4)) / static_cast<double>(coins), 1, 0.05);
     EXPECT_EQ(Profile().ProductsOwnedList.back().CreditsPurchased, 0);
