@@ -105,6 +105,28 @@ TEST_F(PurchaseFlow, AGrantWithoutAPopupDoesNotHoldUpTheNext)
     EXPECT_EQ(Profile().ProductsOwnedList.size(), 2u);
 }
 
+TEST_F(PurchaseFlow, ALateDeliveryWaitsUntilAGameWithAPrizeHasClosed)
+{
+    constexpr std::pair<const char*, const char*> GAMES[] = {
+        {"BigWinPopup", "open Zozidida\n force 10\n tap Spin"},
+        {"DoubleWinCardsPopup", "open Zozidida\n force 2\n tap Spin\n wait 5\n tap Gamble"},
+        {"LuckyWheelPopup", "show LuckyWheelPopup"},
+    };
+    std::size_t granted = 0;
+    for (const auto& [popup, opening] : GAMES)
+    {
+        SCOPED_TRACE(popup);
+        Drive("service store delay");
+        Buy();
+        Drive(fmt::format("{0}\n until {1}\n service store recover\n wait 0.5\n expect popups == [\"{1}\"]\n"
+                          "expect transactions.paid == 1",
+                          opening, popup));
+        EXPECT_EQ(Profile().ProductsOwnedList.size(), granted);
+        Drive("lobby\n expect transactions.paid == 0");
+        EXPECT_EQ(Profile().ProductsOwnedList.size(), ++granted);
+    }
+}
+
 TEST_F(PurchaseFlow, ATransactionStaysOpenWhileTheDiskRefusesTheProfile)
 {
     SqliteDatabase preferences(DataPath() + "/preferences.db", "", SqliteDatabase::Survives::Crash);

@@ -11,6 +11,7 @@ class InterstitialAds : public Component
 {
 public:
     static constexpr double MIN_TIME_BETWEEN_ADS_SECS = 60;
+    static constexpr const char* PLACEMENT_NAME = "DefaultInterstitial";
 
     /// Once the service has been started.
     void Init();

@@ -14,6 +14,8 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
+#include "app/model/user/UserProfileVo.hpp"
+#include "app/tutorial/TutorialController.hpp"
 
 namespace glimmerpot
 {
@@ -26,6 +28,13 @@ constexpr std::size_t FIRST_SELECTED_ROW = 3;
 constexpr float SLIDE_FROM_Y = 800;
 constexpr float SLIDE_SECONDS = 0.4f;
 constexpr float SLIDE_DELAY_SECONDS = 0.2f;
+
+bool IsBonusLessonDue()
+{
+    const UserProfileVo& profile = ProfileHelper::Profile();
+    return TutorialController::Instance().IsEnabled() && DailyShopBonusScript::IsReady() &&
+           (profile.PlayerLevel <= AllDefinitions::ONBOARDING_COLLECT || profile.ShopBonusCollected == 0);
+}
 } // namespace
 
 void ShopPopupView::Awake()
@@ -82,7 +91,11 @@ void ShopPopupView::FadeIn()
 
 void ShopPopupView::OnPanelArrived()
 {
-    Reveal();
+    // The shop may have been closed or covered while it slid in.
+    if (ScreenHolder::Instance().TopPopupId() == ID && IsBonusLessonDue())
+        TutorialController::Instance().ShowTutorialGameObject(TutorialController::COLLECT_SHOP_BONUS);
+    else
+        Reveal();
 }
 
 void ShopPopupView::InvokeCollectDailyBonusButton()
