@@ -5,17 +5,17 @@
 #include "app/components/DailyShopBonusScript.hpp"
 #include "app/components/ads/AdsManager.hpp"
 #include "app/model/ProfileHelper.hpp"
+#include "app/model/user/UserProfileVo.hpp"
 #include "app/payments/GameProductVo.hpp"
 #include "app/payments/PurchaseScriptV2.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/shop/ShopItemScript.hpp"
 #include "app/screens/shop/ShopPopupTableTitleScrip.hpp"
+#include "app/tutorial/TutorialController.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
-#include "app/model/user/UserProfileVo.hpp"
-#include "app/tutorial/TutorialController.hpp"
 
 namespace glimmerpot
 {
