@@ -15,4 +15,4 @@ public:
     {
     }
 };
-}
+} // namespace glimmerpot::bake

@@ -24,4 +24,4 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 /// Runs `job` for 0 to `count` - 1 on all cores, and rethrows the first failure once they have stopped.
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& job);
-}
+} // namespace glimmerpot::bake

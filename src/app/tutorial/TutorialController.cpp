@@ -2,6 +2,7 @@
 
 #include "External_Assets/Utils/storage/LoadResourcesCache.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
+#include "app/components/LuckyWheelButtonScript.hpp"
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
@@ -26,6 +27,7 @@ void ReachStep(TutorialController::Step step)
 void OpenFirstMachine()
 {
     ReachStep(TutorialController::CHOSE_MACHINE);
+    LuckyWheelButtonScript::Instance().CreateNewNotification();
     ScreenHolder::Instance().CloseAllPopups();
     LevelScreenView::Open(*SlotsFactory::GetDefinitions().front());
 }
@@ -40,6 +42,11 @@ void PressSpin()
 void PressHourlyBonus()
 {
     ReachStep(TutorialController::COLLECTED);
+    const LuckyWheelButtonScript& bonus = LuckyWheelButtonScript::Instance();
+    if (bonus.GetState() == LuckyWheelButtonScript::STATE_SPIN)
+        bonus.SpinButton->SignalClick.Dispatch();
+    else if (bonus.GetState() == LuckyWheelButtonScript::STATE_COLLECT)
+        bonus.CollectButton->SignalClick.Dispatch();
 }
 
 void PressShopBonus()
@@ -114,7 +121,7 @@ bool TutorialController::IsTutorialSelectGameAvaiable() const
 
 bool TutorialController::IsTutorialCollectFreeSpinAvaiable() const
 {
-    return IsEnabled() && ProfileHelper::Profile().TutorialStep >= SPUN && false &&
+    return IsEnabled() && ProfileHelper::Profile().TutorialStep >= SPUN && LuckyWheelButtonScript::IsReady() &&
            ProfileHelper::GetPlayerLevel() <= AllDefinitions::ONBOARDING_COLLECT;
 }
 

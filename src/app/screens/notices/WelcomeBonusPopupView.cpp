@@ -7,6 +7,7 @@
 #include "app/components/BlurredBackdrop.hpp"
 #include "app/components/ButtonBinding.hpp"
 #include "app/components/EffectHelper.hpp"
+#include "app/components/LuckyWheelButtonScript.hpp"
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/SoundModel.hpp"
@@ -69,9 +70,10 @@ void WelcomeBonusPopupView::CollectButtonClick()
 {
     if (std::exchange(m_CanClose, true))
         return;
+    LuckyWheelButtonScript::SetBet();
     ++ProfileHelper::Profile().WelcomeBonusCollected;
     ProfileHelper::Profile().Save();
-    EffectHelper::Instance().FlyToTopBar(m_WinCredits, Panel().WorldPosition());
+    EffectHelper::Instance().FlyToTopBar(m_WinCredits, LuckyWheelButtonScript::Instance().GetCoinPosition());
     ReportClick(*this, "CollectButtonClick");
     ScreenHolder::Instance().CloseLastPopup(true);
 }

@@ -3,6 +3,7 @@
 #include "External_Assets/Utils/MathHelper.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "app/SettingsConstants.hpp"
+#include "app/components/LuckyWheelButtonScript.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserModel.hpp"
@@ -111,6 +112,7 @@ void TesterConsole::SendNotification(const std::string&)
 
 void TesterConsole::ClearProfile(const std::string&)
 {
+    LuckyWheelButtonScript::CancelNotification();
     Answer("Profile cleared!");
     ScreenHolder::Instance().CloseAllPopups();
     ScreenHolder::Instance().DisableBackButton(true);

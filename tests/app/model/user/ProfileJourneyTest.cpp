@@ -111,7 +111,9 @@ TEST_P(ProfileJourney, TheHigherCounterWinsAMergeAndATieGoesToTheCloud)
         Cloud().ReadUserProfile(nullptr);
         Wait(0.1f);
         EXPECT_EQ(Profile().SoftCurrency, coins);
-        EXPECT_EQ(Profile().Version, version + std::max(lead, 0));
+        // The counter becomes the version; the lobby then adds the spin records that this bare profile lacks.
+        const auto added = lead < 0 ? 0 : std::ssize(Profile().SlotsStats);
+        EXPECT_EQ(Profile().Version, version + std::max(lead, 0) + added);
     }
     EXPECT_EQ(announcements, 3);
 }
