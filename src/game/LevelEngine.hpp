@@ -111,6 +111,8 @@ protected:
     // Wins
 
     void RefreshWinType();
+    /// Whether the play statistics take the last spin for a feature although none ran.
+    virtual bool CountsAsFeatureSpin() const { return false; }
     /// Adds to the current win and counts the bar up to it.
     void AddToCurrentWin(std::int64_t coins, float countSeconds);
     /// Pauses autoplay and opens the big-win or mega-win popup after a while.

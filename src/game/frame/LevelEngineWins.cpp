@@ -135,7 +135,7 @@ void LevelEngine::AfterEverySpinActions(bool isFeatureSpin, bool featuregameEnd,
     {
         const std::int64_t credited = winAnimationSequenceWasKilled ? _totalWin : 0;
         AnalyticsWrapper::ReportSpinEnd(ProfileHelper::GetSoftCurrency() - credited, _totalWin, _totalWinMultiplier,
-                                        featuregameEnd);
+                                        featuregameEnd || CountsAsFeatureSpin());
     }
     // After a win it is the collect that shows the popups; a second one on top would end a paused autoplay.
     if (_currentWin > 0 || _isWin || winAnimationSequenceWasKilled || IsFeatureRunning())
