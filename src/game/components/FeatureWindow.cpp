@@ -26,7 +26,8 @@ constexpr float COUNT_TIME = 1;
 
 void FeatureWindow::Configure(const Attributes& attributes)
 {
-    attributes.Read("entrance", m_entrance, {{"pop", Entrance::Pop}, {"slide", Entrance::Slide}});
+    attributes.Read("entrance", m_entrance,
+                    {{"pop", Entrance::Pop}, {"slide", Entrance::Slide}, {"rise", Entrance::Rise}});
 }
 
 void FeatureWindow::Awake()
@@ -93,9 +94,9 @@ void FeatureWindow::RenderBackground()
 
 Tween FeatureWindow::Enter(Node& panel) const
 {
-    if (m_entrance == Entrance::Slide)
+    if (m_entrance != Entrance::Pop)
     {
-        panel.SetLocalY(SLIDE_HEIGHT);
+        panel.SetLocalY(m_entrance == Entrance::Slide ? SLIDE_HEIGHT : -SLIDE_HEIGHT);
         return Tweens::LocalMoveY(panel, 0, SLIDE_TIME);
     }
     PlaySound(&SoundModel::LevelUpFanfare);

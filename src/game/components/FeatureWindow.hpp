@@ -16,7 +16,7 @@ class LevelEngine;
 /// bar is put away and the machine takes no press.
 ///
 /// Its node is a child of the machine, and its children are the panels. They pop up with a fanfare, or with
-/// `entrance="slide"` drop in silently from above.
+/// `entrance="slide"` drop in silently from above; "rise" is the same from below.
 class FeatureWindow : public Component
 {
 public:
@@ -40,7 +40,8 @@ private:
     enum class Entrance
     {
         Pop,
-        Slide
+        Slide,
+        Rise
     };
 
     Tween Enter(Node& panel) const;

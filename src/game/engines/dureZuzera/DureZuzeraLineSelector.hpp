@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/Node.hpp"
+#include "platform/tween/Sequence.hpp"
+
+namespace glimmerpot
+{
+/// The lights and the title that announce three chips on the middle line.
+class DureZuzeraLineSelector : public Component
+{
+public:
+    void ShowAnimation();
+
+private:
+    void OnEnable() override { seq.SetPaused(false); }
+    void OnDisable() override { seq.SetPaused(true); }
+
+    void AnimateStrip(Node& strip, float direction);
+    void AnimateTitle(Node& title);
+
+    Sequence seq;
+};
+} // namespace glimmerpot
