@@ -23,6 +23,7 @@
 #include "app/payments/PurchaseScriptV2.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "app/tutorial/TutorialController.hpp"
 #include "platform/audio/AudioManager.hpp"
 #include "platform/scene/Attributes.hpp"
@@ -221,7 +222,10 @@ void MainContextBootstrap::OnFocusRegained()
         InternetChecker::OnServerTimeRefresh().AddOnce(*this, [this] { OnServerTimeRefresh(); });
     if (std::exchange(m_DispatchActionFocusIn, true))
         return;
-    CallBackManager::AddCallBack(FOCUS_ACTION_DELAY_SECONDS, *this, [this] { m_DispatchActionFocusIn = false; });
+    CallBackManager::AddCallBack(FOCUS_ACTION_DELAY_SECONDS, *this, [this] {
+        m_DispatchActionFocusIn = false;
+        SpecialOfferManager::Instance().ActionFocusedApplication();
+    });
 }
 
 void MainContextBootstrap::OnServerTimeRefresh()
@@ -229,6 +233,7 @@ void MainContextBootstrap::OnServerTimeRefresh()
     TimeManager::Instance().SynchServerTime(InternetChecker::ServerTimeUtc());
     if (!TimeManager::Instance().IsExpired(TIMER_ID) || Time::Real() < NEW_SESSION_MIN_UPTIME_SECONDS)
         return;
+    SpecialOfferManager::Instance().ActionStartApplicationVirtual();
     AnalyticsWrapper::TrackSpinEnd("start_virtual_session");
 }
 

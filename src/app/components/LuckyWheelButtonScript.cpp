@@ -14,6 +14,7 @@
 #include "app/screens/ListaTopScript.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/luckyWheel/WheelLedger.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "app/utils/LocalNotificationsWrapper.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
@@ -143,8 +144,8 @@ void LuckyWheelButtonScript::BindButtons()
     };
     CollectButton = bind("CollectButton", [this] { CollectButtonClick(); });
     SpinButton = bind("SpinButton", [this] { SpinButtonClick(); });
-    bind("RespinButton", [] { ScreenHolder::Instance().ShowScreen("LuckyWheelPopup"); });
-    bind("DealOfFunButton", [] { ScreenHolder::Instance().ShowScreen("DealOfFunPopUp"); });
+    bind("RespinButton", [] { SpecialOfferManager::Instance().ActionRespinButttonClick(); });
+    bind("DealOfFunButton", [] { SpecialOfferManager::Instance().ActionDealOfFunButttonClick(); });
     bind("WaitButton", [] { ScreenHolder::Instance().ShowScreen("ShopPopup"); });
 }
 
@@ -257,6 +258,7 @@ void LuckyWheelButtonScript::CollectButtonClick()
         EffectHelper::Instance().ShowCoinFlight(coins, GetCoinPosition(), ListaTopScript::Instance().GetCoinPosition(),
                                                 1);
     });
+    SpecialOfferManager::Instance().ActionCollectHourlyBonus();
 }
 
 void LuckyWheelButtonScript::SpinButtonClick()

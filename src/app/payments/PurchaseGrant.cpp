@@ -5,6 +5,9 @@
 #include "app/payments/ProductCategoryIds.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/luckyWheel/WheelGrant.hpp"
+#include "app/screens/piggyBank/PiggyGrant.hpp"
+#include "app/specialOffer/BestDealGrant.hpp"
+#include "app/specialOffer/SpecialOfferGrant.hpp"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +35,10 @@ constexpr std::array GRANTS{
     CategoryGrant{Category::CATEGORY_SHOP, Make<CoinGrant>},
     CategoryGrant{Category::CATEGORY_RESPIN, Make<WheelGrant>},
     CategoryGrant{Category::CATEGORY_OFFER_DEAL_OF_FUN, Make<WheelGrant>},
+    CategoryGrant{Category::CATEGORY_OFFER_SPECIAL, Make<SpecialOfferGrant>},
+    CategoryGrant{Category::CATEGORY_OFFER_SPECIAL_BIG, Make<SpecialOfferGrant>},
+    CategoryGrant{Category::CATEGORY_OFFER_BEST_DEAL, Make<BestDealGrant>},
+    CategoryGrant{Category::CATEGORY_PIGGY, Make<PiggyGrant>},
 };
 
 constexpr std::string_view PRIZE_POPUPS[] = {

@@ -1,10 +1,12 @@
 #include "app/screens/ListaTopScript.hpp"
 
+#include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/ButtonBinding.hpp"
 #include "app/components/DailyShopBonusScript.hpp"
 #include "app/components/EffectHelper.hpp"
 #include "app/components/ads/AdsManager.hpp"
+#include "app/model/PiggyBankHelper.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
 #include "app/screens/ScreenHolder.hpp"
@@ -13,6 +15,7 @@
 #include "app/screens/topBar/PiggyTopListaComponent.hpp"
 #include "app/screens/topBar/QuietLevelUpReward.hpp"
 #include "app/screens/topBar/SpecialOfferButtonScript.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "game/ILevelEngine.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
@@ -32,6 +35,8 @@ constexpr int PIGGY_HINT_STEP = 1;
 constexpr float OFFER_HINT_SECONDS = 12;
 constexpr float PIGGY_HINT_SECONDS = 20;
 
+constexpr float OFFER_REFRESH_SECONDS = 0.5f;
+
 constexpr std::string_view PIGGY_FULL_POPUP = "PiggyBankFullPopup";
 constexpr std::string_view PIGGY_EMPTY_POPUP = "PiggyBankEmptyPopup";
 } // namespace
@@ -46,6 +51,11 @@ void ListaTopScript::Awake()
     BindButtons();
     ScreenHolder::Instance().SIGNAL_CLOSE_POPUP.AddListener(
         this, [this](const std::string& id, bool) { CloseLastPopUp(id); });
+    SpecialOfferManager::Instance().SIGNAL_NEW_TIME_OFFER_AFTER_CLOSE_POPUP.AddListener(
+        this, [this] { CreateNewTimeSpecialOffer(); });
+    CallBackManager::AddUpdate(
+        this, "RefreshSpecialOffer", [this] { RefreshSpecialOffer(); }, OFFER_REFRESH_SECONDS);
+    RefreshSpecialOffer();
 }
 
 void ListaTopScript::Update()
@@ -63,10 +73,13 @@ void ListaTopScript::BindButtons()
         BindButton(*this, "MenuButton", "MenuButtonClick", [] { ScreenHolder::Instance().ShowScreen("OptionsPopup"); });
     BuyCreditsButton = BindButton(*this, "BuyCreditsButton", "BuyCreditsButtonClick", openShop);
     BindButton(*this, "BuyCredits2Button", "BuyCreditsButtonClick", openShop);
-    BindButton(*this, "SpecialOffer", "SpecialOfferButtonClick", StopAutoSpin);
-    BindButton(*this, "PigyButton", "PigyButtonClick", [this] {
+    BindButton(*this, "SpecialOffer", "SpecialOfferButtonClick", [] {
+        SpecialOfferManager::Instance().ShowOfferIfRuning();
         StopAutoSpin();
-        ScreenHolder::Instance().ShowScreen(_PiggyTopListaComponent->IsFull() ? PIGGY_FULL_POPUP : PIGGY_EMPTY_POPUP);
+    });
+    BindButton(*this, "PigyButton", "PigyButtonClick", [] {
+        StopAutoSpin();
+        ScreenHolder::Instance().ShowScreen(PiggyBankHelper::IsPiggyBankFull() ? PIGGY_FULL_POPUP : PIGGY_EMPTY_POPUP);
     });
     BackButton = GetNode().Require<Button>("BackButton");
     BackButton->SignalClick.AddListener(this, [this] { BackButtonClick(); });
@@ -131,8 +144,21 @@ void ListaTopScript::AnimationPigyFull()
     _PiggyTopListaComponent->AnimationPigyFull();
 }
 
+void ListaTopScript::RefreshSpecialOffer()
+{
+    if (const auto id = SpecialOfferManager::GetFirstIdOfTimeOffer())
+        SpecialOffer->ShowCountdown(SpecialOfferManager::GetTimeLeftTimeOfferFloat(*id),
+                                    SpecialOfferManager::GetTimeLeftTimeOffer(*id));
+    else
+        SpecialOffer->Hide();
+}
+
 void ListaTopScript::CreateNewTimeSpecialOffer()
 {
+    RefreshSpecialOffer();
+    // It may have been bought before its popup closed; the hint is then kept for the next one.
+    if (!SpecialOffer->GetNode().IsActive())
+        return;
     EffectHelper::Instance().ShowParticlesSpecialOfferActivated(SpecialOffer->GetNode().WorldPosition());
     ShowTutorialInfo(OFFER_HINT_STEP, SpecialOffer->GetNode(), OFFER_HINT_SECONDS);
 }
@@ -156,7 +182,7 @@ void ListaTopScript::BackButtonClick()
 void ListaTopScript::CloseLastPopUp(const std::string& screenId)
 {
     HideTutorialInfo();
-    if (_PiggyTopListaComponent->IsFull() && (screenId == PIGGY_FULL_POPUP || screenId == PIGGY_EMPTY_POPUP))
+    if ((screenId == PIGGY_FULL_POPUP || screenId == PIGGY_EMPTY_POPUP) && PiggyBankHelper::IsPiggyBankFull())
         ShowTutorialInfo(PIGGY_HINT_STEP, _PiggyTopListaComponent->GetNode(), PIGGY_HINT_SECONDS);
 }
 

@@ -38,9 +38,6 @@ public:
     void AnimationAddCoinsToPigy();
     void AnimationPigyFull();
 
-    /// Announces an offer that has just begun to run.
-    void CreateNewTimeSpecialOffer();
-
     /// Leaves the machine; while the machine has locked the back button, presses its spin button instead.
     void BackButtonClick();
 
@@ -53,6 +50,9 @@ private:
     void Update() override;
     void BindButtons();
     void SetSkin(std::string_view background, std::string_view well, bool hasBackButton);
+    void RefreshSpecialOffer();
+    /// Announces an offer that has just begun to run.
+    void CreateNewTimeSpecialOffer();
     void CloseLastPopUp(const std::string& screenId);
     /// Points the hint at `target`, if it is the player's turn for that hint.
     void ShowTutorialInfo(int step, const Node& target, float duration);

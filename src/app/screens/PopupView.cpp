@@ -15,12 +15,12 @@ void PopupView::FadeIn()
     ScreenView::FadeIn();
 }
 
-void PopupView::SlideIn(float fromY, float seconds, float delay)
+Tween PopupView::SlideIn(float fromY, float seconds, float delay)
 {
     Node& panel = Panel();
     Tweens::Kill(panel);
     panel.SetLocalPosition({0, 0});
-    Tweens::LocalMoveY(panel, fromY, seconds).From().SetEase(Ease::OutBack).SetDelay(delay);
+    return Tweens::LocalMoveY(panel, fromY, seconds).From().SetEase(Ease::OutBack).SetDelay(delay);
 }
 
 Node& PopupView::Panel() const

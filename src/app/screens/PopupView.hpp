@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/ScreenView.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace glimmerpot
 {
@@ -15,12 +16,12 @@ public:
 protected:
     Node& Panel() const;
     // The other entrances: after a moment from above, and at once from below.
-    void DropIn() { SlideIn(800, 0.4f, 0.2f); }
+    Tween DropIn() { return SlideIn(800, 0.4f, 0.2f); }
     void RiseIn() { SlideIn(-800, ENTRANCE_SECONDS, 0); }
     /// Binds a button that does nothing but ask the navigator to close the top popup.
     void BindCloseButton(std::string_view buttonName, std::string_view handlerName);
 
 private:
-    void SlideIn(float fromY, float seconds, float delay);
+    Tween SlideIn(float fromY, float seconds, float delay);
 };
 } // namespace glimmerpot

@@ -5,6 +5,7 @@
 #include "app/components/BrainScript.hpp"
 #include "app/model/CurrencyDispatcher.hpp"
 #include "app/model/ProfileHelper.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "game/common/Coins.hpp"
 #include "game/components/HighlightLine2.hpp"
@@ -81,6 +82,7 @@ void SlotMachine::Spin()
     if (ProfileHelper::GetSoftCurrency() < _bet)
     {
         StopAutoSpin(false);
+        SpecialOfferManager::Instance().ActionNoCredits();
         return;
     }
 

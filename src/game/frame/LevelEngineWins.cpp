@@ -5,9 +5,11 @@
 #include "app/components/RateUsMediator.hpp"
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/LevelUpVo.hpp"
+#include "app/model/PiggyBankHelper.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/screens/ListaTopScript.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "game/components/SpinButtonScript.hpp"
@@ -198,6 +200,9 @@ bool LevelEngine::TryShowLevelUp()
 
 bool LevelEngine::TryShowPiggyBankFull()
 {
-    return false;
+    if (!PiggyBankHelper::IsWaitingToShowOffer() || !SpecialOfferManager::Instance().ActionPigyFull())
+        return false;
+    PiggyBankHelper::IsWaitingToShowOffer() = false;
+    return true;
 }
 } // namespace glimmerpot

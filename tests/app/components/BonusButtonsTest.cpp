@@ -40,6 +40,7 @@ protected:
 
 TEST_F(Bonus, HourlyCoinsArePaidOnceAndSavedWithTheTimer)
 {
+    Profile().WelcomeBonusCollected = 1;
     const std::int64_t expected = Profile().SoftCurrency + LuckyWheelButtonScript::GetHourlyIncomeValue();
     DoubleClick(LuckyWheelButtonScript::Instance().CollectButton);
     DoubleClick(LuckyWheelButtonScript::Instance().SpinButton);

@@ -2,6 +2,7 @@
 #include "app/model/CurrencyDispatcher.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/screens/ListaTopScript.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/scene/Time.hpp"
 #include "tests/support/GameTest.hpp"
@@ -101,10 +102,10 @@ TEST_F(TopBarTest, TheHeaderCoversTheBarWhileALevelUpWaits)
 
 TEST_F(TopBarTest, OnlyTheFirstOfferGetsAHint)
 {
-    ListaTopScript::Instance().CreateNewTimeSpecialOffer();
-    Drive("wait 11.5\n expect shown TutorialInfo\n wait 1\n expect not shown TutorialInfo");
-    ListaTopScript::Instance().CreateNewTimeSpecialOffer();
-    Drive("expect not shown TutorialInfo");
+    SpecialOfferManager::Instance().CreateOffer("specialOffer", 0);
+    Drive("back\n wait 0.2\n wait 11.5\n expect shown TutorialInfo\n wait 1\n expect not shown TutorialInfo");
+    SpecialOfferManager::Instance().CreateOffer("specialOfferBig", 0);
+    Drive("back\n wait 0.2\n expect not shown TutorialInfo");
 }
 } // namespace
 } // namespace glimmerpot

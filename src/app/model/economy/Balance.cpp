@@ -2,6 +2,7 @@
 
 #include "External_Assets/Utils/MathHelper.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
+#include "app/model/PiggyBankHelper.hpp"
 #include "app/model/user/UserModel.hpp"
 #include "platform/scene/PerRun.hpp"
 
@@ -53,6 +54,8 @@ void ProfileHelper::AddSoftCurrency(std::int64_t valueChange, const std::string&
     UserProfileVo& profile = Profile();
     profile.SoftCurrency = MathHelper::SaturatingAdd(profile.SoftCurrency, valueChange);
     profile.CreditBestDealMaxAchieved = std::max(profile.CreditBestDealMaxAchieved, profile.SoftCurrency);
+    if (currencyDispatcher == CurrencyDispatcher::SLOT_SPIN)
+        PiggyBankHelper::AddCreditsToPiggy(-valueChange);
     profile.Save();
 
     SIGNAL_USER_PROFILE_CHANGED().Dispatch();

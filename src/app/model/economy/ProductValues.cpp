@@ -4,6 +4,7 @@
 #include "External_Assets/Utils/extensions/ListExtensions.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/definitions/LevelProgressIntervalVo.hpp"
+#include "app/model/PiggyBankHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
 #include "app/payments/GameProductVo.hpp"
 #include "app/payments/ProductCategoryIds.hpp"
@@ -78,6 +79,8 @@ std::int64_t ProfileHelper::GetCreditsValueByGameProductId(std::string_view game
         return 0;
     if (product->CategoryId == Category::CATEGORY_OFFER_BEST_DEAL)
         return MathHelper::Truncate(product->PercBonus * static_cast<double>(Profile().CreditBestDealMaxAchieved));
+    if (product->CategoryId == Category::CATEGORY_PIGGY)
+        return PiggyBankHelper::GetCreditsInPiggy();
     const CoinTable* table = FindBy(COIN_TABLES, &CoinTable::category, product->CategoryId);
     return table ? CoinsFromTable(*product, *table, getOnlyBaseIntervalValue) : 0;
 }

@@ -63,6 +63,7 @@ void UserProfileVo::MapJson(JsonMapper& json)
     json.Field("ImpressionBuySomethingCounter", ImpressionBuySomethingCounter);
     json.Field("ImpressionsToDecreasePurchaseTier", ImpressionsToDecreasePurchaseTier);
     json.Field("SpinsAfterPurchaseCounter", SpinsAfterPurchaseCounter);
+    json.Field("PromisedBestDeals", PromisedBestDeals);
     json.Field("GrantedTransactionIds", GrantedTransactionIds);
     json.Field("OwedWheelSpin", OwedWheelSpin);
 

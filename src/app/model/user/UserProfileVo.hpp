@@ -52,6 +52,8 @@ struct UserProfileVo
     std::int64_t ImpressionsToDecreasePurchaseTier = AllDefinitions::IMPRESSSIONS_PURCHASE_TIER_DECREASE;
     int SpinsAfterPurchaseCounter = 0;              ///< Spins left without the loose brain.
     std::vector<std::string> GrantedTransactionIds; ///< So that a purchase delivered again is not granted again.
+    /// By product: the coins that the best deal showed when Buy was last pressed.
+    std::map<std::string, std::int64_t> PromisedBestDeals;
 
     /// Marks the profile for the next autosave. Call it after every change.
     void Save();

@@ -6,6 +6,7 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/luckyWheel/LuckyWheelPopUpView.hpp"
 #include "app/screens/luckyWheel/WheelLedger.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 
 namespace glimmerpot
 {
@@ -25,6 +26,8 @@ std::int64_t WheelGrant::Record()
     // Until the next hourly bonus is due, the lobby offers the deal of fun.
     TimeManager::Instance().CreateTimer(LuckyWheelButtonScript::DEAL_OF_FUN_TIMER_ID,
                                         LuckyWheelButtonScript::GetLuckyTimerFloat());
+    if (Type() == WheelType::DEAL_OF_FUN)
+        SpecialOfferManager::Instance().BuySpecialOfferComplete(Product().GameProductId);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "app/model/SoundModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/luckyWheel/WheelLedger.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
@@ -52,5 +53,9 @@ void WheelWinPopUpView::CollectButtonClick()
     ScreenHolder::Instance().CloseLastPopup();
     // By its id: another popup may have opened between the two.
     ScreenHolder::Instance().ClosePopup(WheelLedger::PopupIdOf(m_WheelType));
+    if (m_WheelType == WheelType::SPIN)
+        SpecialOfferManager::Instance().ActionAfterSpin();
+    else if (m_WheelType == WheelType::RESPIN)
+        SpecialOfferManager::Instance().ActionAfterReSpin();
 }
 } // namespace glimmerpot

@@ -5,6 +5,7 @@
 #include "app/screens/ListaTopScript.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/slotGamesScroller/SlotGamesScroller.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "app/tutorial/TutorialController.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
@@ -19,6 +20,7 @@ void MainMenuScreenView::Awake()
     BindButton(*this, "CreditsButton", "ShowCreditsPopUp", [] { ScreenHolder::Instance().ShowScreen("CreditsPopup"); });
     if (TutorialController* tutorial = TutorialController::Find())
         tutorial->ActionStartApplication();
+    SpecialOfferManager::Instance().ActionStartApplication();
 }
 
 void MainMenuScreenView::Init(const ViewParams& initParams)

@@ -6,6 +6,7 @@
 #include "app/model/SoundModel.hpp"
 #include "app/model/user/UserProfileVo.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -38,6 +39,7 @@ void CrossPromoPopupView::InstallAppClick() const
     PlaySound(&SoundModel::ButtonClick);
     if (!m_packageName.empty())
         CrossPromo::Instance().AcceptInstall(m_packageName);
+    SpecialOfferManager::Instance().CancelAllContinueActions();
     ScreenHolder::Instance().CloseLastPopup();
 }
 

@@ -4,6 +4,7 @@
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/specialOffer/SpecialOfferDefinition.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/ui/Button.hpp"
@@ -63,7 +64,10 @@ void ServiceKeyView::ListOffers()
     std::vector<std::string> ids;
     for (const SpecialOfferDefinition& offer : AllDefinitions::GetSpecialOfferDefinitions())
         ids.push_back(offer._SpecialOfferId);
-    List("Offers", ids, [](const std::string&) { ScreenHolder::Instance().CloseAllPopups(); });
+    List("Offers", ids, [](const std::string& id) {
+        ScreenHolder::Instance().CloseAllPopups();
+        SpecialOfferManager::Instance().CreateOffer(id, 0);
+    });
 }
 
 void ServiceKeyView::List(std::string_view columnName, const std::vector<std::string>& labels, const Choice& onChoice)

@@ -11,6 +11,7 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/shop/ShopItemScript.hpp"
 #include "app/screens/shop/ShopPopupTableTitleScrip.hpp"
+#include "app/specialOffer/SpecialOfferManager.hpp"
 #include "app/tutorial/TutorialController.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -138,5 +139,6 @@ void ShopPopupView::OnBuySelected()
 void ShopPopupView::OnCloseButtonClick()
 {
     ScreenHolder::Instance().CloseLastPopup();
+    SpecialOfferManager::Instance().ActionShopClose();
 }
 } // namespace glimmerpot

@@ -1,6 +1,7 @@
 #include "app/screens/topBar/PiggyTopListaComponent.hpp"
 
 #include "External_Assets/Utils/animation/AnimationBasic.hpp"
+#include "app/model/PiggyBankHelper.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
@@ -19,9 +20,17 @@ void PiggyTopListaComponent::Configure(const Attributes& attributes)
     _PigyFullContainer = GetNode().Require("PigyFullContainer");
 }
 
-void PiggyTopListaComponent::RefreshSkin(int productIndex)
+void PiggyTopListaComponent::Start()
 {
-    const int index = std::clamp(productIndex, 0, static_cast<int>(_PiggyNormalList.size()) - 1);
+    PiggyBankHelper::SIGNAL_PIGGY_BREAK().AddListener(this, [this] { RefreshSkin(); });
+    RefreshSkin();
+    PiggyBankHelper::IsPiggyBankFull() ? AnimationPigyFull() : AnimationNormalStatePigy();
+}
+
+void PiggyTopListaComponent::RefreshSkin()
+{
+    const int index =
+        std::min(PiggyBankHelper::GetPiggyIndexDefinition(), static_cast<int>(_PiggyNormalList.size()) - 1);
     GetNode().Require<Image>("PigyNormal").SetSprite(_PiggyNormalList.at(index));
     GetNode().Require<Image>("PigyFull").SetSprite(_PiggyFullList.at(index));
 }
@@ -36,11 +45,6 @@ void PiggyTopListaComponent::AnimationPigyFull()
 {
     ShowFull(true);
     _PigyFullContainer->RequireComponent<AnimationBasic>().PlayOnIndex(0, true);
-}
-
-bool PiggyTopListaComponent::IsFull() const
-{
-    return _PigyFullContainer->IsActive();
 }
 
 void PiggyTopListaComponent::ShowFull(bool full)

@@ -9,17 +9,15 @@ namespace glimmerpot
 class PiggyTopListaComponent : public Component
 {
 public:
-    /// An index past the last picture shows that one.
-    void RefreshSkin(int productIndex);
-
     void AnimationNormalStatePigy() { ShowFull(false); }
     void AnimationAddCoinsToPigy();
     void AnimationPigyFull();
-    bool IsFull() const;
 
 private:
     /// Reads "normal" and "full", two sprite lists of one length.
     void Configure(const Attributes& attributes) override;
+    void Start() override;
+    void RefreshSkin();
     void ShowFull(bool full);
 
     std::vector<Sprite> _PiggyNormalList;

@@ -25,7 +25,8 @@ constexpr std::string_view STORED =
     R"("ShopBonusCollected":18,"CreditBestDealMaxAchieved":19,"CreditsInPiggyBank":20,"CurrentPiggydefinition":{)"
     R"("GameProductId":"b","PiggyLevel":1,"StartCredits":2,"CapCredits":3,"StartPercent":0.75,"CapPercent":0.1,)"
     R"("TimeToLevelUpAfterCapSecs":4},"ImpressionBuySomethingCounter":21,"ImpressionsToDecreasePurchaseTier":22,)"
-    R"("SpinsAfterPurchaseCounter":23,"GrantedTransactionIds":["t"],"OwedWheelSpin":{"Type":2,"GameProductId":"d",)"
+    R"("SpinsAfterPurchaseCounter":23,"PromisedBestDeals":{"b":24},)"
+    R"("GrantedTransactionIds":["t"],"OwedWheelSpin":{"Type":2,"GameProductId":"d",)"
     R"("Prizes":[30,20],"WinId":2,"IsCounted":true}})";
 
 TEST(UserProfileVo, KeepsItsStoredForm)
