@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/components/SlotMachine.hpp"
+#include "game/engines/tigers/TigersBonusSpins.hpp"
+
+namespace glimmerpot
+{
+class FreeSpinCounter;
+class TigerEyeScript;
+class TigersFgWindowsScript;
+
+/// Tigers, which players know as Zandorive. All paying lines are shown at once. Three different tigers in view count
+/// an eye towards the jackpot, and three temples offer a choice of bonus games in which tigers turn wild.
+class TigersEngine final : public SlotMachine
+{
+public:
+    TigersEngine();
+
+    void Init() override;
+
+private:
+    // The spin
+    Prototype DrawOutcome() override;
+    void OnSpinComplete() override;
+    void ReplaceFeatureTigers();
+    WinList FindWins() override;
+    void ShowResult() override;
+    bool Shows(int lineNumber) const { return FindWin(_vyherneKombinacie, lineNumber) != nullptr; }
+
+    // The presentation
+    float GetShowTime(const WinLineVo& win) const override;
+    float GetCountTime(const WinLineVo& win) const override { return GetShowTime(win); }
+    float ScheduleWins(Sequence& presentation) override;
+    void ScheduleEnd(Sequence& presentation, float time) override;
+    void ShowAtOnce(const WinLineVo& win, Sound sound);
+    void ShowTigerEyeJackpotWindow();
+
+    // The bonus game
+    void ShowBonus();
+    void ShowBonusStartWindowComplete(int type);
+    void AddBonusSpins();
+    void ContinueFeature() override;
+    void ShowBonusEndWindow();
+
+    TigerEyeScript* TigerEye = nullptr;
+    TigersFgWindowsScript* FeatureGameScript = nullptr;
+    FreeSpinCounter* FeatureSpinsScript = nullptr;
+    const TigersRules::BonusGame* m_game = nullptr;
+    TigersBonusSpins m_spins;
+};
+} // namespace glimmerpot
