@@ -16,6 +16,8 @@ public:
     void Init();
     /// Applies all the fields.
     void Refresh();
+    /// Gives the image the material that its effects and its present sprite need. Only after `Init`.
+    void ApplyMaterial();
 
     void SetBlendMode(int mode);
     void SetHue(float hue);
@@ -55,8 +57,6 @@ private:
 
     template <class T>
     void Forward(void (DynamicShaderCore::*setter)(T), T value);
-    /// Gives the image the material that its effects and its present sprite need.
-    void ApplyMaterial();
 
     std::optional<DynamicShaderCore> m_dynamicShader;
     RendererWrapper m_RendererWrapper;

@@ -74,6 +74,6 @@ void SpriteSheet::Show(const Sprite& sprite)
         return;
     m_renderer.SetSprite(sprite);
     if (auto* effect = GetNode().GetComponent<DynamicMaterial>(); effect && effect->IsRunning())
-        effect->Refresh();
+        effect->ApplyMaterial();
 }
 } // namespace glimmerpot

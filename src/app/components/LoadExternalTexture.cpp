@@ -90,7 +90,7 @@ void LoadExternalTexture::LoadTextureAsynch()
 void LoadExternalTexture::OnDownloaded(const HttpResponse& response)
 {
     if (!response.Succeeded())
-        m_RefreshConection = InternetChecker::isInternetAvailable() ? RETRY_SECONDS : -1;
+        m_RefreshConection = InternetChecker::isInternetAvailable() && !response.isTooLarge ? RETRY_SECONDS : -1;
     else if (auto pixels = Services::Get<IPictureDecoder>().Decode(response.body))
         SetSprite(CachedSprites()[URL] = Sprite(Texture::FromPixels(std::move(*pixels))));
 }

@@ -37,6 +37,8 @@ struct HttpResponse
     std::string error{};
     HttpHeaders headers{};
     std::string body{};
+    /// The request failed on its `maxResponseBytes`, so asking again will not help.
+    bool isTooLarge = false;
 
     bool Succeeded() const { return status >= 200 && status < 300; }
 

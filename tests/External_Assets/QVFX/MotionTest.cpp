@@ -1,3 +1,4 @@
+#include "External_Assets/QVFX/DynamicMaterial.hpp"
 #include "External_Assets/QVFX/SpriteSheet.hpp"
 #include "External_Assets/QVFX/SpriteSheetShaderUV.hpp"
 #include "External_Assets/Utils/animation/AnimationBasic.hpp"
@@ -78,6 +79,20 @@ TEST_F(MotionTest, ASpriteSheetLoopsOrEndsAsItIsTold)
     EXPECT_FALSE(node.IsActive());
     node.SetActive(true);
     EXPECT_EQ(shownAfter(1), "shell/coins-1");
+}
+
+TEST_F(MotionTest, ASpriteSheetLeavesAFlashAndAFadeAlone)
+{
+    Node& node =
+        Make(R"(<Image size="10"><Add.DynamicMaterial/><Add.SpriteSheet sprites="shell/coins-{1..4}"/></Image>)");
+    auto& image = node.RequireComponent<Image>();
+    auto& effect = node.RequireComponent<DynamicMaterial>();
+    effect.SetBrightness(0.5f, false);
+    image.SetColor(Color::White().WithAlpha(0.5f));
+    const MaterialPtr flashing = effect.GetMaterial();
+    Step(5);
+    EXPECT_EQ(effect.GetMaterial(), flashing);
+    EXPECT_EQ(image.GetColor().a, 0.5f);
 }
 
 TEST_F(MotionTest, AGridSheetCountsItsCellsFromTheTopLeft)

@@ -66,6 +66,11 @@ TEST_F(LoadExternalTextureTest, WaitsUntilEnabledRetriesAFailureAndGivesUpOnWhat
     m_http->answers.at(1)({.status = 200, .body = "<html>"});
     Drive("wait 20");
     EXPECT_EQ(m_http->answers.size(), 2u);
+
+    m_loader.SetTextureAsych("https://pictures.example/huge.png");
+    m_http->answers.at(2)({.error = "the reply is too large", .isTooLarge = true});
+    Drive("wait 20");
+    EXPECT_EQ(m_http->answers.size(), 3u);
     EXPECT_EQ(Shown().Name(), "shell/coin");
 }
 } // namespace

@@ -112,7 +112,9 @@ void FirebaseDB::FacebookLogin(const std::string& facebookUserID, const std::str
 void FirebaseDB::LinkWithSignInService(ESignInService signInService, const std::string& userId, ReadCompletion onLinked)
 {
     const std::string dataId = CloudIdentity::GetMD5(userId);
-    if (signInService == Service() && dataId == DataId())
+    // A profile without a single change stands in for one that was lost, and must not be saved over the account's.
+    const bool hasLocalProfile = UserModel::Instance().UserProfileVo.Version > 0;
+    if (hasLocalProfile && signInService == Service() && dataId == DataId())
     {
         Log::Info("error: already linked to {}!", NameOf(signInService));
         return Report(onLinked, false, std::nullopt);

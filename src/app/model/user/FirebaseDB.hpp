@@ -33,7 +33,7 @@ public:
     void FacebookLogin(const std::string& facebookUserID, const std::string& accessToken);
 
     /// Reads and merges the account's record and only then makes it the record in force. An account that is linked
-    /// already is not read: the profile on the device goes on.
+    /// already is not read: the profile on the device goes on, if there still is one.
     void LinkWithSignInService(ESignInService signInService, const std::string& userId, ReadCompletion onLinked);
 
     void ReadUserProfile(ReadCompletion onGetData);

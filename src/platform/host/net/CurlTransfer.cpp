@@ -83,7 +83,8 @@ void CurlTransfer::End(CURLcode code)
     {
         m_response = {.error = code == CURLE_WRITE_ERROR            ? "the reply is too large"
                                : code == CURLE_UNSUPPORTED_PROTOCOL ? "only HTTPS may leave this machine"
-                                                                    : curl_easy_strerror(code)};
+                                                                    : curl_easy_strerror(code),
+                      .isTooLarge = code == CURLE_WRITE_ERROR};
         return;
     }
     long status = 0;

@@ -282,6 +282,22 @@ TEST_P(ProfileJourney, DamagedPreferencesAreKeptAndTheProfileReturnsFromTheCloud
     EXPECT_TRUE(HasKeptCopyOf("null"));
 }
 
+TEST_P(ProfileJourney, ALinkedPlayerWhoseLocalProfileIsDamagedGetsTheAccountsBack)
+{
+    Play();
+    SetCoins(555);
+    Link("Alex");
+    Quit();
+    {
+        SqlitePreferences preferences(DataPath("preferences.db"));
+        preferences.SetString("UserProfileVo", "{\"SoftCurrency\":55");
+        preferences.Flush();
+    }
+    Launch(FIRST_DEVICE, START_UP_SECONDS + 2);
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+    EXPECT_EQ(CoinsInCloud(Cloud().DataId()), 555);
+}
+
 TEST_P(ProfileJourney, AProfileThatCannotBeSerialisedReplacesNoGoodRecord)
 {
     Play();

@@ -42,7 +42,9 @@ TEST_F(HttpClientTest, CarriesHeadersAndBodiesUpToTheLimit)
     EXPECT_TRUE(HttpText::ParseDate(response.Header("DATE").value()));
 
     --request.maxResponseBytes;
-    EXPECT_EQ(Fetch(request).error, "the reply is too large");
+    const HttpResponse refused = Fetch(request);
+    EXPECT_EQ(refused.error, "the reply is too large");
+    EXPECT_TRUE(refused.isTooLarge);
     EXPECT_EQ(Fetch({.url = request.url}).status, 401);
 }
 
