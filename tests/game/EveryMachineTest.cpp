@@ -1,6 +1,5 @@
 #include "game/common/Coins.hpp"
 #include "game/common/Multipliers.hpp"
-#include "platform/scene/Templates.hpp"
 #include "tests/support/MachineTest.hpp"
 
 #include <fmt/core.h>
@@ -12,12 +11,7 @@ namespace
 class EveryMachineTest : public MachineTest, public testing::WithParamInterface<std::size_t>
 {
 protected:
-    void SetUp() override
-    {
-        if (!Templates::Exists(Info().levelId))
-            GTEST_SKIP() << "no level template";
-        Open(Info().Name());
-    }
+    void SetUp() override { Open(Info().Name()); }
 
     static const MachineInfo& Info() { return MACHINES[GetParam()]; }
 

@@ -62,7 +62,7 @@ struct LuckyWinPrototypeVo final : WinPrototypeVo
     void ListFields(PrototypeFields& fields) override;
 
     bool IsFeature = false;
-    /// The reels, numbered from 1, that follow a reel full of wilds. The game does not read it.
+    /// The reels, numbered from 1, that follow a reel full of wilds. They are held back, for suspense.
     std::vector<int> ReelsToRespin;
 };
 

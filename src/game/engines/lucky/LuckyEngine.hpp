@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/components/SlotMachine.hpp"
+#include "game/engines/lucky/LuckyFreeSpins.hpp"
+
+namespace glimmerpot
+{
+class FeatureWindow;
+class FreeSpinCounter;
+
+/// Lucky, which players know as Wexholme: twenty lines over four rows, with reels held back for suspense. In its
+/// free spins no line pays: scatters stay pinned, and their number is the one prize.
+class LuckyEngine final : public SlotMachine
+{
+public:
+    LuckyEngine();
+
+    void Init() override;
+
+private:
+    // The spin
+    bool IsHeld(int reel) const;
+    float GetStopTime(int reel) const override;
+    void OnReelStopped(int reel) override;
+    void ShowValecFrame(int reel);
+    WinList FindWins() override;
+    void ShowResult() override;
+
+    // The presentation
+    float GetShowTime(const WinLineVo&) const override { return 0.5f; }
+    float ScheduleWins(Sequence& presentation) override;
+    void ScheduleEnd(Sequence& presentation, float time) override;
+
+    // The free spins
+    void PadliScatters();
+    void ShowFeatureSpinsWindowComplete();
+    void ContinueFeature() override;
+    SymbolGrid PinnedScatters() const;
+    /// Returns how long the pinning takes.
+    float PinScatters(Sequence& timeline, float delay);
+    void PinScatter(CellPosition position);
+    void RefreshFeatureWin();
+    void SpocitajFeatureWin();
+    void ShowFinalWinWindowComplete();
+
+    FeatureWindow* LuckyFeautureGamesWindowsScript = nullptr;
+    FreeSpinCounter* LuckyFreeSpinScript = nullptr;
+    Node* ValecFrame = nullptr;
+    LuckyFreeSpins m_freeSpins;
+};
+} // namespace glimmerpot
