@@ -40,7 +40,8 @@ bool LevelEngine::IsAtRest() const
 
 bool LevelEngine::AwaitsPress() const
 {
-    return !_isSpinning && !_isCountingWin && (_isWin || IsFeatureRunning()) && ListaBot->CanPressSpin();
+    return !_isAutoSpin && !_isSpinning && !_isCountingWin && (_isWin || IsFeatureRunning()) &&
+           ListaBot->CanPressSpin();
 }
 
 void LevelEngine::OnEnable()

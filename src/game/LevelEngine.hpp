@@ -45,7 +45,7 @@ public:
     bool IsFeatureRunning() const { return m_feature == FeaturePhase::Running; }
     /// Nothing turns, is being shown or waits to be collected: the next press is a paid spin.
     bool IsAtRest() const;
-    /// A win or a feature waits for the spin button.
+    /// A win or a feature waits for the spin button, which autoplay is not going to press.
     bool AwaitsPress() const;
     /// All that this machine has paid out since it was opened.
     std::int64_t GetTotalPaidOut() const { return m_totalPaidOut; }

@@ -4,6 +4,7 @@
 #include "app/screens/ListaTopScript.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "platform/ui/Button.hpp"
+#include "tools/drive/PlainPlayer.hpp"
 #include "tools/drive/Pointer.hpp"
 
 #include <fmt/core.h>
@@ -25,6 +26,23 @@ Answer MachineTest::Play(std::string_view outcome)
 {
     Drive(fmt::format("force {}\n play 1", outcome));
     return Answer::parse(m_answers.back());
+}
+
+std::int64_t MachineTest::PlayToPayOut(const std::function<void(const SymbolGrid&)>& onScreen)
+{
+    const std::int64_t paidBefore = Machine().GetTotalPaidOut();
+    bool wasSpinning = Machine().IsSpinning();
+    bool stayedLocked = true;
+    PlainPlayer(m_driver).PlayUntil([&] {
+        if (std::exchange(wasSpinning, Machine().IsSpinning()) && !Machine().IsSpinning())
+            onScreen(Machine().Reels().Screen());
+        if (Machine().GetTotalPaidOut() > paidBefore || Machine().IsAtRest())
+            return true;
+        stayedLocked &= AreButtonsLocked();
+        return false;
+    });
+    EXPECT_TRUE(stayedLocked);
+    return Machine().GetTotalPaidOut() - paidBefore;
 }
 
 bool MachineTest::AreButtonsLocked()

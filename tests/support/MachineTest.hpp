@@ -18,6 +18,9 @@ protected:
     void SpinTo(std::string_view outcome);
     /// Forces the next paid spin and plays it to its very end. Returns the driver's line for it.
     Answer Play(std::string_view outcome);
+    /// Plays the spin under way and its feature until they have paid, by hand unless autoplay is on, and returns what
+    /// they paid. `onScreen` sees each screen that the reels come to rest on. Fails if the buttons unlock meanwhile.
+    std::int64_t PlayToPayOut(const std::function<void(const SymbolGrid&)>& onScreen);
     /// Whether the buttons that change the bet or leave the machine are all out of reach.
     static bool AreButtonsLocked();
 

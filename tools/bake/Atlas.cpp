@@ -27,6 +27,9 @@ Json Describe(const Page::Slot& slot, std::size_t page)
 Atlas::Atlas(std::string name, std::vector<BakedSprite> sprites) : m_name(std::move(name))
 {
     std::ranges::stable_sort(sprites, std::greater{}, &BakedSprite::Height);
+    // Reel symbols alternate on screen, so they have to share a page to share a draw call.
+    std::ranges::stable_partition(
+        sprites, [](const BakedSprite& baked) { return baked.sprite->sheet.ends_with("/symbols.svg"); });
     for (const BakedSprite& baked : sprites)
     {
         const bool placed = std::ranges::any_of(m_pages, [&](Page& page) { return page.Add(baked); });

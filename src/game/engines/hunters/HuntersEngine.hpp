@@ -17,8 +17,6 @@ public:
 
     void Init() override;
 
-    const HuntersBonusGame& BonusGame() const { return m_bonus; }
-
 private:
     void OnReelStopped(int reel) override;
     void OnSpinComplete() override;

@@ -1,0 +1,152 @@
+#include "game/LevelEngineBoss.hpp"
+#include "game/common/Coins.hpp"
+#include "game/engines/books/BooksEngine.hpp"
+#include "game/engines/books/rules/BooksRules.hpp"
+#include "tests/support/EngineTest.hpp"
+#include "tests/support/MachineTest.hpp"
+#include "tests/support/ScreenStore.hpp"
+#include "tools/drive/PlainPlayer.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+class BooksTest : public MachineTest
+{
+protected:
+    void SetUp() override { Open("Books"); }
+
+    static const BooksFreeSpins& FreeSpins() { return dynamic_cast<BooksEngine&>(Machine()).FreeSpins(); }
+
+    /// A screen's own wins, and ten lines of the feature symbol on as many reels as show it.
+    static std::int64_t WorthOf(const SymbolGrid& screen)
+    {
+        const BooksRules& rules = BooksRules::Get();
+        const int symbol = FreeSpins()._featureSymbol;
+        int reels = 0;
+        for (int reel = 0; reel < screen.Reels(); ++reel)
+            reels += screen.ReelShows(reel, symbol) ? 1 : 0;
+
+        std::int64_t worth = TotalWin(rules.Evaluate(screen, symbol), Bet());
+        if (reels > 0)
+            for (const Pay& pay : rules.Pays().PaysOf(symbol))
+                worth += pay.cells == reels ? 10 * CoinsFor(pay.multiplier, Bet()) : 0;
+        return worth;
+    }
+
+    /// Plays the feature under way, and expects ten spins for each trigger and every screen paid once.
+    /// `afterSpin` is told each spin's number, from 0 for the paid one.
+    void ExpectFeaturePays(const std::function<void(int)>& afterSpin = [](int) {})
+    {
+        const std::int64_t charged = Balance();
+        std::int64_t worth = 0;
+        int spins = 0;
+        int triggers = 0;
+        const std::int64_t paid = PlayToPayOut([&](const SymbolGrid& screen) {
+            worth += WorthOf(screen);
+            triggers += screen.Count(BooksSymbols::Kniha) >= 3 ? 1 : 0;
+            afterSpin(spins++);
+        });
+        EXPECT_EQ(paid, worth);
+        EXPECT_EQ(Balance(), charged + worth);
+        EXPECT_EQ(spins, 1 + 10 * triggers);
+        EXPECT_EQ(FreeSpins()._featureSymbol, 0);
+    }
+};
+
+TEST_F(BooksTest, AutoplayRunsThroughTheFreeSpinsAndGoesOn)
+{
+    Drive("force feature");
+    Machine().StartAutoSpin();
+    ExpectFeaturePays();
+    Drive("await machine.spinning == true\n expect machine.feature == false\n expect machine.autoplay == true");
+}
+
+TEST_F(BooksTest, ByHandABigWinCountsOnceAndBooksOnTheLastSpinAddTenMore)
+{
+    Drive("force feature\n tap Spin");
+    LevelEngineBoss& boss = LevelEngineBoss::Instance();
+    boss._testNasobok = 15;
+    ExpectFeaturePays([&](int spin) {
+        boss._testZadelNasobok = spin == 2;
+        boss._testZadelFeatureGame = spin == 9;
+    });
+}
+
+TEST_F(BooksTest, PressesDuringAReplayAndItsExpansionStartNoSpin)
+{
+    Drive("force feature\n tap Spin");
+    PlainPlayer(m_driver).PlayUntil([] { return FreeSpins()._featureSymbol != 0; });
+    SpinTo("15");
+    Drive("until BigWinPopup");
+    PlainPlayer(m_driver).PlayUntil([this] { return m_driver.Query("popups").empty(); });
+
+    const std::int64_t counted = Machine()._currentWin;
+    const WinList expansion = [] {
+        SymbolGrid screen = Machine().Reels().Screen();
+        for (const CellPosition cell : BooksRules::ExpandingCells(screen, FreeSpins()._featureSymbol))
+            screen[cell] = FreeSpins()._featureSymbol;
+        return BooksRules::Get().SpocitajFeatureVyhru(screen, FreeSpins()._featureSymbol);
+    }();
+    ASSERT_TRUE(m_driver.WaitFor([] {
+        Machine().SpinButtonClick();
+        return Machine().IsSpinning();
+    }));
+    EXPECT_EQ(Machine()._currentWin, counted + TotalWin(expansion, Bet()));
+    EXPECT_EQ(FreeSpins()._featureSpins, 8);
+}
+
+TEST_F(BooksTest, ClosingTheMachineMidFeatureLeavesNothingRunning)
+{
+    Drive("force feature\n tap Spin");
+    PlainPlayer(m_driver).PlayUntil([] { return FreeSpins()._featureSpins > 0; });
+    Machine().GetNode().Destroy();
+    Drive("wait 5\n expect machine == null\n expect errors == []");
+}
+
+using BooksFreeSpinsTest = EngineTest;
+
+TEST_F(BooksFreeSpinsTest, TheTotalPerTriggerChoosesTheScreen)
+{
+    constexpr std::string_view TWO_EXPLORERS = "81234/23451/34582";
+    constexpr std::string_view NO_EXPLORER = "51234/23451/34512";
+    constexpr std::string_view BRAIN = "";
+    WinPrototypes store = MakeScreenStore(MachineId::Books, {{TWO_EXPLORERS}, {NO_EXPLORER}, {"81234/23451/34512"}});
+
+    const struct
+    {
+        int triggers;
+        bool isLoose;
+        float total;
+        std::string_view screen;
+    } cases[] = {
+        {0, false, 0, BRAIN},          {1, false, 49.5f, TWO_EXPLORERS},
+        {1, false, 50, BRAIN},         {1, false, 130, NO_EXPLORER},
+        {2, false, 99, TWO_EXPLORERS}, {2, false, 259, BRAIN},
+        {1, true, 29, TWO_EXPLORERS},  {1, true, 30, BRAIN},
+        {1, true, 50, NO_EXPLORER},
+    };
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.total);
+        BooksFreeSpins run{10, BooksSymbols::Typek, each.triggers, each.total};
+        const std::optional<Prototype> steered = run.Steer(store, each.isLoose);
+        ASSERT_EQ(steered.has_value(), each.screen != BRAIN);
+        if (steered)
+        {
+            EXPECT_EQ((*steered)->SymbolTypes, ScreenFromText(each.screen).ToList());
+        }
+    }
+}
+
+TEST_F(BooksFreeSpinsTest, WithoutAFittingLossItTakesAWinAndWithoutThatNothing)
+{
+    const BooksFreeSpins run{10, BooksSymbols::Typek, 1, 0};
+    WinPrototypes store = MakeScreenStore(MachineId::Books, {{"51234/23451/34512"}, {"12345/11111/23452", 5}});
+    EXPECT_EQ(run.Steer(store, false).value()->BetWinMultiplier, 5);
+
+    WinPrototypes empty = MakeScreenStore(MachineId::Books, {});
+    EXPECT_EQ(run.Steer(empty, false).value(), nullptr);
+}
+} // namespace
+} // namespace glimmerpot
