@@ -67,6 +67,8 @@ public:
 
     /// After every frame that the driver runs.
     Signal<> SignalStepped;
+    /// What the balance should be by the script's own books. Kept here so that it outlives a restart.
+    std::int64_t BookedBalance = 0;
 
 private:
     void ListenForErrors();

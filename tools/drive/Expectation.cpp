@@ -43,14 +43,14 @@ Node* FindShown(const std::string& name)
     const auto shown = std::find_if(nodes.rbegin(), nodes.rend(), std::mem_fn(&Node::IsActiveInHierarchy));
     return shown == nodes.rend() ? nullptr : *shown;
 }
+} // namespace
 
-Answer ShownText(const std::string& name)
+Answer Expectation::ShownText(const std::string& name)
 {
     const Node* node = FindShown(name);
     const Text* text = node ? node->GetComponentInChildren<Text>() : nullptr;
     return text ? Answer(text->GetText()) : Answer();
 }
-} // namespace
 
 Expectation::Expectation(const Arguments& arguments)
     : m_negated(arguments.Text(0) == "not"), m_terms(arguments.Rest(m_negated ? 1 : 0))

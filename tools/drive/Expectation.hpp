@@ -15,6 +15,9 @@ public:
     /// What the last call of `Holds` saw.
     const std::string& Found() const { return m_found; }
 
+    /// The text on or below the shown node of that name; null when there is none.
+    static Answer ShownText(const std::string& name);
+
 private:
     bool HoldsUnnegated(Driver& driver);
     bool Note(bool holds, std::string_view what);
