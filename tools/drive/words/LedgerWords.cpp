@@ -41,7 +41,9 @@ void Debit(Driver& driver, const Arguments& arguments)
 void Reconcile(Driver& driver, const Arguments&)
 {
     const auto shown = [] { return ListaTopScript::Instance().ShownBalance(); };
-    const auto agrees = [&] { return ProfileHelper::GetSoftCurrency() == driver.BookedBalance && shown() == driver.BookedBalance; };
+    const auto agrees = [&] {
+        return ProfileHelper::GetSoftCurrency() == driver.BookedBalance && shown() == driver.BookedBalance;
+    };
     if (!driver.WaitFor(agrees, SETTLING_SECONDS))
         throw DriverError(fmt::format("the books say {}, the profile {} and the top bar {}", driver.BookedBalance,
                                       ProfileHelper::GetSoftCurrency(), shown()));
