@@ -23,4 +23,12 @@ void MeasureBusyScene(Figures& figures);
 void MeasureBatching(Figures& figures);
 /// A popup's blurred backdrop at 1920 x 1080, captured from the lobby.
 void MeasureBackdrop(Figures& figures);
+/// Opening, spinning and celebrating on every machine at 960 x 540; each figure is the worst machine's.
+void MeasureMachines(Figures& figures);
+/// The slowest first opening of a popup, to its first finished frame.
+void MeasurePopups(Figures& figures);
+/// What the process holds at 1920 x 1080 after a visit to every machine.
+void MeasureMemory(Figures& figures);
+/// How many times faster than real time the slowest machine plays when nothing is drawn.
+void MeasureHeadless(Figures& figures);
 } // namespace glimmerpot

@@ -25,8 +25,13 @@ void RectView::FollowTarget()
 {
     if (!m_target)
         m_target = Scene::Current().Root().Find(m_targetPath);
-    m_content->SetActive(m_target && m_target->IsActiveInHierarchy());
-    if (!m_content->IsActive())
+    const bool showing = m_target && m_target->IsActiveInHierarchy();
+    if (showing != m_content->IsActive())
+    {
+        m_content->SetActive(showing);
+        SignalShowingChanged.Dispatch();
+    }
+    if (!showing)
         return;
 
     const Affine toWorld = GetNode().WorldTransform();

@@ -15,6 +15,8 @@ public:
 
     /// The hole was clicked.
     Signal<> VIEW_PORT_CLICK;
+    /// It has stepped aside, or come back.
+    Signal<> SignalShowingChanged;
 
 private:
     /// Reads "target", a path of names from the scene's root, and "padding" around that node.

@@ -132,7 +132,10 @@ Node* TutorialController::OverlayFor(const std::string& path)
         return overlay.Get();
     overlay = LoadResourcesCache::Instance().LoadAndInit(path, GetNode());
     if (auto* view = overlay ? overlay->GetComponent<RectView>() : nullptr)
+    {
         view->VIEW_PORT_CLICK.AddListener(this, [this, path] { ClickOnPortView(path); });
+        view->SignalShowingChanged.AddListener(this, [this] { GuardBackKey(); });
+    }
     return overlay.Get();
 }
 

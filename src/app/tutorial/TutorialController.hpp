@@ -40,7 +40,6 @@ public:
 
 private:
     void Awake() override;
-    void Update() override { GuardBackKey(); }
     void OnDisable() override { HideOverlay(); }
 
     Node* OverlayFor(const std::string& path);

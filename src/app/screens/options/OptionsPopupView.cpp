@@ -65,13 +65,13 @@ void OptionsPopupView::Refresh()
         .Require<Text>("VersionText")
         .SetText(fmt::format("version {}.{}", SettingsConstants::APP_VERSION(),
                              ServerModel::Instance().CurrentServerConfig.Version));
-    GetNode().Require<Text>("GUIDText").SetText("UID:" + FirebaseDB::DataId());
     GetNode().Require("InsertCodeButton").SetActive(TesterConsole::IsEnabled());
     RefeshFBText();
 }
 
 void OptionsPopupView::RefeshFBText()
 {
+    GetNode().Require<Text>("GUIDText").SetText("UID:" + FirebaseDB::DataId());
     GetNode().Require<Text>("FacebookButton/Label").SetText(IsGuest() ? "Connect" : "Log Out");
 }
 

@@ -13,6 +13,8 @@ public:
 
 private:
     void Awake() override;
+    /// Linking an account that has no record yet changes no profile, so no signal tells of it.
+    void Update() override { RefeshFBText(); }
     void BindPopupButton(std::string_view buttonName, std::string_view handlerName, const char* popupId);
     void Refresh();
     void RefeshFBText();
