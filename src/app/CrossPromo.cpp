@@ -167,7 +167,7 @@ bool CrossPromo::TryToGetReward()
     BeginPause();
     const std::int64_t reward = RewardOf(*earned);
     CallBackManager::AddCallBack(REWARD_POPUP_DELAY_SECONDS, nullptr,
-                                 [reward] { PurchaseRewardPopupView::Show(reward, REWARD_TITLE); });
+                                 [reward] { PurchaseRewardPopupView::ShowInTurn(reward, REWARD_TITLE); });
     ProfileHelper::AddSoftCurrency(reward, CurrencyDispatcher::CROSS_PROMO);
     return true;
 }

@@ -86,6 +86,27 @@ TEST_F(CrossPromotion, AnInstallIsPaidOnceThoughALaterAppWasNeverInstalled)
     Drive("until PurchaseRewardPopup 0.2\n expect text Tittle has Installation successful");
 }
 
+TEST_F(CrossPromotion, ItsRewardIsShownOnlyAfterAGameWithAPrize)
+{
+    Publish({App("app.a")});
+    CrossPromo::Instance().AcceptInstall(ShowNext());
+    Drive(R"(tap SandboxInstall
+             wait 0.2
+             service apps fail
+             open Zozidida
+             force 2
+             tap Spin
+             wait 5
+             tap Gamble
+             service apps recover
+             focus off
+             focus on
+             wait 4
+             expect popups == ["DoubleWinCardsPopup"])");
+    EXPECT_TRUE(Profile().CrossPromoApps.front()._IsRewarded);
+    Drive("back\n until PurchaseRewardPopup\n back\n await machine.at_rest == true");
+}
+
 TEST(PromoScreening, RefusesBadItemsAndEmptiesUnsafeAddresses)
 {
     for (const char* name : {"", "single", "a..b", ".a.b", "a.b.", "a.1b", "a.b&x=1", "a.b c", "../a.b"})

@@ -3,13 +3,12 @@
 #include "External_Assets/Utils/extensions/ListExtensions.hpp"
 #include "app/payments/CoinGrant.hpp"
 #include "app/payments/ProductCategoryIds.hpp"
-#include "app/screens/ScreenHolder.hpp"
+#include "app/screens/PrizePopups.hpp"
 #include "app/screens/luckyWheel/WheelGrant.hpp"
 #include "app/screens/piggyBank/PiggyGrant.hpp"
 #include "app/specialOffer/BestDealGrant.hpp"
 #include "app/specialOffer/SpecialOfferGrant.hpp"
 
-#include <algorithm>
 #include <array>
 
 namespace glimmerpot
@@ -40,13 +39,6 @@ constexpr std::array GRANTS{
     CategoryGrant{Category::CATEGORY_OFFER_BEST_DEAL, Make<BestDealGrant>},
     CategoryGrant{Category::CATEGORY_PIGGY, Make<PiggyGrant>},
 };
-
-constexpr std::string_view PRIZE_POPUPS[] = {
-    "BigWinPopup",       "MegaWinPopup",    "DoubleWinCardsPopup",    "MiniGames/MiniGameRariDododPopup",
-    "LuckyWheelPopup",   "DealOfFunPopUp",  "WheelWinPopUp",          "CollectFreeCoinsPopup",
-    "LevelUpPopup",      "RateUsPopup",     "LevelUpUnlockSlotPopup", "UpdateVersionPopup",
-    "WelcomeBonusPopup", "PiggyCrashPopup", "PurchaseRewardPopup",
-};
 } // namespace
 
 std::unique_ptr<PurchaseGrant> PurchaseGrant::For(const GameProductVo& product)
@@ -55,11 +47,8 @@ std::unique_ptr<PurchaseGrant> PurchaseGrant::For(const GameProductVo& product)
     return row ? row->make(product) : Make<CoinGrant>(product);
 }
 
-bool PurchaseGrant::IsPrizeAtStake(std::initializer_list<std::string_view> ignored)
+bool PurchaseGrant::MustWait() const
 {
-    const ScreenHolder* navigator = ScreenHolder::Find();
-    return navigator && std::ranges::any_of(PRIZE_POPUPS, [&](std::string_view id) {
-               return navigator->IsPopupOpen(id) && std::ranges::find(ignored, id) == ignored.end();
-           });
+    return PrizePopups::IsPrizeAtStake();
 }
 } // namespace glimmerpot

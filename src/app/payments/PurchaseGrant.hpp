@@ -3,9 +3,7 @@
 #include "app/payments/GameProductVo.hpp"
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
-#include <string_view>
 
 namespace glimmerpot
 {
@@ -23,7 +21,7 @@ public:
     const GameProductVo& Product() const { return m_product; }
 
     /// Asked every frame until the answer is no. Meanwhile the store keeps the transaction open.
-    virtual bool MustWait() const { return IsPrizeAtStake(); }
+    virtual bool MustWait() const;
 
     /// Puts what was bought into the profile, which is then saved in one write with the transaction id.
     /// Returns the coins that went straight to the balance.
@@ -31,11 +29,6 @@ public:
 
     /// Shows it. True when that takes a popup; the next purchase then waits until all popups are closed.
     virtual bool Present(std::int64_t credits) = 0;
-
-protected:
-    /// Whether a popup other than `ignored` is open that has to end in its own way, because it pays something or lets
-    /// the machine go on. Claiming a reward above it would close it unasked.
-    static bool IsPrizeAtStake(std::initializer_list<std::string_view> ignored = {});
 
 private:
     GameProductVo m_product;

@@ -1,14 +1,17 @@
 #include "app/specialOffer/SpecialOfferManager.hpp"
 
+#include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "app/CrossPromo.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/DailyShopBonusScript.hpp"
 #include "app/components/LuckyWheelButtonScript.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
+#include "app/screens/PrizePopups.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/specialOffer/SpecialOfferIds.hpp"
 #include "app/tutorial/TutorialController.hpp"
+#include "game/LevelEngine.hpp"
 
 namespace glimmerpot
 {
@@ -33,11 +36,25 @@ bool IsWelcomeBonusDue()
     return !LuckyWheelButtonScript::IsReady() && ProfileHelper::Profile().WelcomeBonusCollected == 0;
 }
 
+/// The popup of an earlier session may have been collected during the delay.
+void ShowWelcomeBonusIfOwed()
+{
+    if (ProfileHelper::Profile().WelcomeBonusCollected == 0)
+        ScreenHolder::Instance().ShowScreen("WelcomeBonusPopup");
+}
+
+/// A machine that is left takes its spin, its feature and its uncollected win with it.
+bool CanLeaveMachine()
+{
+    const LevelEngine* machine = LevelEngine::Find();
+    return (!machine || machine->IsAtRest()) && !PrizePopups::IsPrizeAtStake();
+}
+
 bool TryPointToFreeCoins()
 {
     if (!TutorialController::Instance().IsTutorialCollectFreeSpinAvaiable())
         return false;
-    if (IsOnLevelScreen())
+    if (IsOnLevelScreen() && CanLeaveMachine())
         ScreenHolder::Instance().ShowScreen("CollectFreeCoinsPopup");
     return true;
 }
@@ -57,7 +74,7 @@ bool SpecialOfferManager::TryPseudoOffer(float showDelay, const std::string& id)
 {
     if (id == WELCOME_BONUS && IsWelcomeBonusDue())
     {
-        ShowScreen("WelcomeBonusPopup", showDelay);
+        CallBackManager::AddCallBack(showDelay, this, ShowWelcomeBonusIfOwed);
         return true;
     }
     return (id == TUTORIAL_SELECT_GAME && TutorialController::Instance().IsTutorialSelectGameAvaiable()) ||

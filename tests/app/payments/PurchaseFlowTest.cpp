@@ -127,6 +127,23 @@ TEST_F(PurchaseFlow, ALateDeliveryWaitsUntilAGameWithAPrizeHasClosed)
     }
 }
 
+TEST_F(PurchaseFlow, ALateDeliveryWaitsForTheAdAfterABigWin)
+{
+    Drive("service store delay");
+    Buy();
+    Drive(R"(open Zozidida
+             force 10
+             tap Spin
+             until BigWinPopup
+             await target CollectButton
+             tap CollectButton
+             service store recover
+             await target AdClose
+             expect popups == []
+             tap AdClose
+             until PurchaseRewardPopup 1)");
+}
+
 TEST_F(PurchaseFlow, ATransactionStaysOpenWhileTheDiskRefusesTheProfile)
 {
     SqliteDatabase preferences(DataPath() + "/preferences.db", "", SqliteDatabase::Survives::Crash);

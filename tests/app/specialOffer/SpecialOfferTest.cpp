@@ -164,5 +164,23 @@ TEST_F(Offers, ALongAbsenceIsANewSessionAndAShortOneIsNot)
              focus on
              until SpecialOffer/SpecialOfferPopup)");
 }
+
+TEST_F(Offers, TheWayToFreeCoinsIsNotOfferedWhileLeavingWouldLoseAWin)
+{
+    Drive("open Zozidida\n hints on\n force 2\n tap Spin\n wait 5");
+    Engine().ActionStartApplicationVirtual();
+    Drive("wait 2\n expect popups == []\n tap Spin\n await machine.at_rest == true");
+    Engine().ActionStartApplicationVirtual();
+    Drive("until CollectFreeCoinsPopup 1");
+}
+
+TEST_F(Offers, AWelcomeBonusCollectedAsANewSessionBeginsIsNotOfferedAgain)
+{
+    Drive("tap CollectButton\n set WelcomeBonusCollected 0");
+    Engine().ActionStartApplicationVirtual();
+    Drive("until WelcomeBonusPopup\n wait 2");
+    Engine().ActionStartApplicationVirtual();
+    Drive("tap CollectButton\n wait 2\n expect popups == []");
+}
 } // namespace
 } // namespace glimmerpot

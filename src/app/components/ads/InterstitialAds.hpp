@@ -22,6 +22,8 @@ public:
 
     static bool IsReady();
     bool IsTimeReady() const;
+    /// Whether a completion is still unanswered.
+    bool IsAwaited() const { return _callbackOnComplete != nullptr; }
     /// The player has just seen an ad: the minute begins now.
     void RestartPause();
 

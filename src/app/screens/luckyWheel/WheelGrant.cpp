@@ -3,6 +3,7 @@
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "app/components/LuckyWheelButtonScript.hpp"
 #include "app/payments/ProductCategoryIds.hpp"
+#include "app/screens/PrizePopups.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/luckyWheel/LuckyWheelPopUpView.hpp"
 #include "app/screens/luckyWheel/WheelLedger.hpp"
@@ -17,7 +18,9 @@ WheelType WheelGrant::Type() const
 
 bool WheelGrant::MustWait() const
 {
-    return WheelLedger::Owed() || IsPrizeAtStake({WheelLedger::PopupIdOf(Type())});
+    // With no spin owed, an open wheel is only an offer.
+    return WheelLedger::Owed() || PrizePopups::IsPrizeAtStake({WheelLedger::PopupIdOf(WheelType::RESPIN),
+                                                               WheelLedger::PopupIdOf(WheelType::DEAL_OF_FUN)});
 }
 
 std::int64_t WheelGrant::Record()

@@ -96,7 +96,7 @@ void Choose3VideoPopupView::Collect(std::int64_t reward)
         return;
     // By its id: another popup may have opened during the video.
     ScreenHolder::Instance().ClosePopup(ID);
-    PurchaseRewardPopupView::Show(reward);
+    PurchaseRewardPopupView::ShowInTurn(reward);
     ProfileHelper::AddSoftCurrency(reward, CurrencyDispatcher::OFFER_CHOOS3_VIDEO);
 }
 } // namespace glimmerpot

@@ -92,6 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                     KillPoint{"DealShown", "OFFER_DEAL_OF_FUN_3", "until WheelWinPopUp"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(Wheels, ABoughtWheelTurnsAtOnceAboveTheOfferOfTheOther)
+{
+    Drive(R"(show LuckyWheelPopup
+             show DealOfFunPopUp
+             wait 2
+             tap SpinButton
+             tap SandboxBuy
+             until WheelWinPopUp 12)");
+}
+
 TEST_F(Wheels, APaymentThatWasNeverDeliveredSpinsAtTheNextLaunch)
 {
     Drive("wait 1\n service store defer");

@@ -1,9 +1,11 @@
 #include "app/screens/shop/purchaseRewardPopup/PurchaseRewardPopupView.hpp"
 
 #include "External_Assets/Utils/TextHelper.hpp"
+#include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "app/components/ButtonBinding.hpp"
 #include "app/components/EffectHelper.hpp"
 #include "app/model/SoundModel.hpp"
+#include "app/screens/PrizePopups.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Button.hpp"
@@ -16,6 +18,7 @@ REGISTER_COMPONENT(PurchaseRewardPopupView);
 namespace
 {
 constexpr float COUNT_SECONDS = 2;
+constexpr float TURN_POLL_SECONDS = 0.1f;
 } // namespace
 
 bool PurchaseRewardPopupView::Show(std::int64_t coins, const std::string& title)
@@ -25,6 +28,14 @@ bool PurchaseRewardPopupView::Show(std::int64_t coins, const std::string& title)
         return false;
     navigator->ShowScreen(ID, title.empty() ? ViewParams{coins} : ViewParams{coins, title});
     return navigator->IsPopupOpen(ID);
+}
+
+void PurchaseRewardPopupView::ShowInTurn(std::int64_t coins, const std::string& title)
+{
+    if (PrizePopups::IsPrizeAtStake())
+        CallBackManager::AddCallBack(TURN_POLL_SECONDS, nullptr, [=] { ShowInTurn(coins, title); });
+    else
+        Show(coins, title);
 }
 
 void PurchaseRewardPopupView::Awake()

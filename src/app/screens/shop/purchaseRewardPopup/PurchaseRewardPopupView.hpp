@@ -18,6 +18,8 @@ public:
 
     /// True when the popup is open afterwards.
     static bool Show(std::int64_t coins, const std::string& title = {});
+    /// Shows it as soon as no prize is at stake, which a claim would close unpaid.
+    static void ShowInTurn(std::int64_t coins, const std::string& title = {});
 
     void Init(const ViewParams& initParams) override;
     void FadeIn() override;

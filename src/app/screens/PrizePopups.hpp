@@ -1,0 +1,12 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+/// The popups that have to end in their own way, because they pay something or let the machine go on. Nothing that
+/// closes all popups, such as a reward's Claim, may open above one.
+namespace glimmerpot::PrizePopups
+{
+/// Whether one other than `ignored` is open, or may be about to follow the one that has just closed.
+bool IsPrizeAtStake(std::initializer_list<std::string_view> ignored = {});
+} // namespace glimmerpot::PrizePopups
