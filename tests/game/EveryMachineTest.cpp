@@ -1,6 +1,9 @@
+#include "app/screens/ScreenHolder.hpp"
 #include "game/common/Coins.hpp"
 #include "game/common/Multipliers.hpp"
+#include "platform/scene/Time.hpp"
 #include "tests/support/MachineTest.hpp"
+#include "tools/drive/PlainPlayer.hpp"
 
 #include <fmt/core.h>
 
@@ -42,6 +45,27 @@ TEST_P(EveryMachineTest, ThePaytableOpensAndAForcedFeaturePaysAndUnlocks)
     EXPECT_GT(Play("feature")["win"], 0);
     EXPECT_FALSE(AreButtonsLocked());
     Drive("play 10\n expect errors == []");
+}
+
+TEST_P(EveryMachineTest, AutoplayOutlivesPopupsThatCoverEveryStageOfAFeature)
+{
+    ScreenHolder& navigator = ScreenHolder::Instance();
+    Drive("force feature");
+    Machine().StartAutoSpin();
+    const std::int64_t charged = Balance();
+
+    while (Machine().GetTotalPaidOut() == 0)
+    {
+        ASSERT_LT(Time::Unscaled(), 3600);
+        const double next = Time::Unscaled() + 0.7;
+        PlainPlayer(m_driver).PlayUntil([&] { return Time::Unscaled() > next || Machine().GetTotalPaidOut() > 0; });
+        if (navigator.TopPopupId().empty())
+            Drive("show NoAdsPopup\n wait 0.2\n back");
+    }
+    EXPECT_EQ(Balance(), charged + Machine().GetTotalPaidOut());
+    PlainPlayer(m_driver).PlayUntil([] { return Machine().IsSpinning(); });
+    EXPECT_TRUE(Machine()._isAutoSpin);
+    EXPECT_EQ(Machine()._currentWin, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryMachineTest, testing::Range<std::size_t>(0, MACHINES.size()),

@@ -61,6 +61,19 @@ TEST_F(ClassicFeatures, TheBasketsCannotBeClosedAndPayTheDrawnPrize)
     EXPECT_EQ(Balance() - before, 30 * bet);
 }
 
+TEST_F(ClassicFeatures, BasketsThatAnotherPopupSweepsAwayStillPayOnce)
+{
+    Open("RariDodod");
+    SpinUntilTheBaskets();
+    Drive(std::string("until ") + BASKETS + "\n wait 30");
+    EXPECT_EQ(Machine()._currentWin, 0);
+
+    ScreenHolder::Instance().CloseAllPopups();
+    Drive("wait 20");
+    EXPECT_EQ(Machine()._currentWin, 30 * Machine()._bet);
+    Drive("tap Spin\n await target BackButton");
+}
+
 TEST_F(ClassicFeatures, AQuitAmongTheBasketsKeepsThePrize)
 {
     Open("RariDodod");

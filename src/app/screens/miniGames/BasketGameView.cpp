@@ -85,6 +85,12 @@ void BasketGameView::FadeIn()
     Tweens::LocalMoveY(Panel(), 0, 0.4f).SetEase(Ease::Linear).OnComplete([this] { OnPanelArrived(); });
 }
 
+void BasketGameView::FadeOut()
+{
+    Tweens::KillUnder(GetNode());
+    PopupView::FadeOut();
+}
+
 void BasketGameView::BasketClick(Button& basket)
 {
     if (_isWin)

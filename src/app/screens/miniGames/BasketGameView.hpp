@@ -21,6 +21,7 @@ public:
     static std::vector<int> PrepareSymbolList(int winSymbol, int tryCountWin);
 
     void FadeIn() override;
+    void FadeOut() override;
 
 protected:
     void Awake() override;

@@ -81,6 +81,10 @@ void BooksEngine::TakeBigWin()
 {
     _currentWin = 0;
     SlotMachine::TakeBigWin();
+
+    // The popup has gone back to the level's music.
+    if (IsFreeSpin())
+        PlayMusic(&SoundModel::FeatureGameSoundtrack);
 }
 
 void BooksEngine::ShowResult()

@@ -33,12 +33,6 @@ constexpr float SPEED_UP_PER_HOLD = 4;
 constexpr float SECONDS_PER_PIN = 0.5f;
 constexpr float FIRST_PIN_TIME = 0.4f;
 constexpr float CLOSING_PAUSE = 0.1f;
-
-/// Below six scatters only the running prize has a value.
-float RunningPrize(int scatters)
-{
-    return scatters < 6 ? static_cast<float>(scatters - 1) : LuckyRules::Get().ScatterPrize(scatters);
-}
 } // namespace
 
 LuckyEngine::LuckyEngine()
@@ -173,6 +167,11 @@ SymbolGrid LuckyEngine::PinnedScatters() const
     return pinned;
 }
 
+float LuckyEngine::PinnedPrize() const
+{
+    return LuckyRules::Get().ScatterPrize(PinnedScatters().Count(LuckySymbols::Scatter));
+}
+
 float LuckyEngine::PinScatters(Sequence& timeline, float delay)
 {
     const SymbolGrid screen = _valce.Screen();
@@ -208,14 +207,13 @@ void LuckyEngine::PinScatter(CellPosition position)
 
 void LuckyEngine::RefreshFeatureWin()
 {
-    const std::int64_t prize = CoinsFor(RunningPrize(PinnedScatters().Count(LuckySymbols::Scatter)), _bet);
     _currentWin = 0;
-    AddToCurrentWin(prize, COUNT_TIME);
+    AddToCurrentWin(CoinsFor(PinnedPrize(), _bet), COUNT_TIME);
 }
 
 void LuckyEngine::SpocitajFeatureWin()
 {
-    _totalWinMultiplier = LuckyRules::Get().ScatterPrize(PinnedScatters().Count(LuckySymbols::Scatter));
+    _totalWinMultiplier = PinnedPrize();
     _totalWin = CoinsFor(_totalWinMultiplier, _bet);
     RefreshFeatureWin();
     LuckyFreeSpinScript->Hide();

@@ -36,6 +36,8 @@ private:
     void ShowFeatureSpinsWindowComplete();
     void ContinueFeature() override;
     SymbolGrid PinnedScatters() const;
+    /// In bets.
+    float PinnedPrize() const;
     /// Returns how long the pinning takes.
     float PinScatters(Sequence& timeline, float delay);
     void PinScatter(CellPosition position);

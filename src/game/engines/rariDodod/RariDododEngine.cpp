@@ -40,7 +40,7 @@ void RariDododEngine::ShowResult()
     if (FindWin(_vyherneKombinacie, RariDododRules::LINE_NUMBER_SCATTER))
     {
         BeginFeature();
-        m_uncountedWin += MiniGameRariDododPopupView::PrizeFor(FeatureMultiplier(), _bet);
+        m_uncountedWin += FeaturePrize();
     }
     SlotMachine::ShowResult();
 }
@@ -68,15 +68,23 @@ void RariDododEngine::ScheduleEnd(Sequence& presentation, float time)
     });
 }
 
-void RariDododEngine::ZobrazFeatureGame() const
+void RariDododEngine::ZobrazFeatureGame()
 {
     ScreenHolder::Instance().ShowScreen("MiniGames/MiniGameRariDododPopup", {FeatureMultiplier()});
+
+    // This waits while the baskets hide the machine. If another popup has swept them away, their prize is still owed.
+    NewSequence().InsertCallback(0, [this] { ShowFeatureGameComplete(FeaturePrize()); });
 }
 
 float RariDododEngine::FeatureMultiplier() const
 {
     const auto* outcome = dynamic_cast<const RariDododWinPrototypeVo*>(LastPrototype.get());
     return outcome ? outcome->FeatureBetWinMultiplier : 0;
+}
+
+std::int64_t RariDododEngine::FeaturePrize() const
+{
+    return MiniGameRariDododPopupView::PrizeFor(FeatureMultiplier(), _bet);
 }
 
 void RariDododEngine::ShowFeatureGameComplete(std::int64_t winCredits)

@@ -19,7 +19,8 @@ private:
     float GetShowTime(const WinLineVo& win) const override;
     float ScheduleWins(Sequence& presentation) override;
     void ScheduleEnd(Sequence& presentation, float time) override;
-    void ZobrazFeatureGame() const;
+    void ZobrazFeatureGame();
     float FeatureMultiplier() const;
+    std::int64_t FeaturePrize() const;
 };
 } // namespace glimmerpot
