@@ -33,7 +33,8 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Glimmerpot$'); }
 has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q CARDINAL; }
 is_painted() { [ "$(import -window "$window" -format %k info:)" -gt 1000 ]; }
-has_profile() { [ -n "$(sqlite3 "$data/preferences.db" "SELECT 1 FROM preferences WHERE key = 'UserProfileVo'")" ]; }
+stored() { sqlite3 -cmd '.timeout 5000' "$data/preferences.db" "SELECT value ->> '\$.$1' FROM preferences WHERE key = 'UserProfileVo'"; }
+has_stored() { [ "$(stored "$1")" -ge "$2" ] 2>/dev/null; }
 
 launch() {
     # A shell makes its background jobs ignore SIGINT.
@@ -42,20 +43,29 @@ launch() {
     eventually "its window opened" find_window
 }
 
-quit_on() {
-    kill "-$1" "$game"
-    wait "$game" || fail "SIG$1 did not end the game in order"
+# quit_by COMMAND...: the command must end the game in order.
+quit_by() {
+    "$@"
+    wait "$game" || fail "the game did not end in order on: $*"
     game=
 }
 
-# Where the first launch shows its Accept button in a window of that size, as "X Y".
-accept_button() {
-    printf 'service consent not-required\nawait target AcceptButton\nwait 2\nwhere AcceptButton\n' | "$bin/glimmerpot-drive" --size "$1" | tr -c '0-9' ' '
+# Where a new player has to click in a window of that size, a line "X Y" for each step: the privacy policy's Accept,
+# the first machine's tile, its spin button.
+first_steps() {
+    {
+        echo 'service consent not-required'
+        for target in AcceptButton TutorialSpot TutorialSpot; do
+            printf '%s\n' "await target $target" 'wait 2' "where $target" "tap $target" 'wait 1'
+        done
+    } | "$bin/glimmerpot-drive" --size "$1" | tr -c '0-9\n' ' '
 }
 
-click_until_saved() {
+# click_until X Y COMMAND...
+click_until() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    has_profile
+    sleep 0.5
+    "${@:3}"
 }
 
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$bin/glimmerpot" --data-dir "$data"
@@ -69,12 +79,20 @@ grep -rq "somebody's coins" "$data" || fail "the damaged preferences were not ke
 xdotool windowsize "$window" 800 600
 eventually "the window had an icon" has_icon
 eventually "anything was drawn" is_painted
-place=$(accept_button 800x600)
-read -r x y <<<"$place"
-eventually "a click accepted the privacy policy" click_until_saved "$x" "$y"
-quit_on TERM
+steps=$(first_steps 800x600)
+mapfile -t places <<<"$steps"
+eventually "a click accepted the privacy policy" click_until ${places[0]} has_stored PlayerLevel 1
+eventually "a click opened the first machine" click_until ${places[1]} has_stored TutorialStep 1
+eventually "a click spun the reels" click_until ${places[2]} has_stored 'SlotsStats[0].Spins' 1
+# Only a spin that has ended lets the next one begin.
+eventually "the spin had ended" click_until ${places[2]} has_stored 'SlotsStats[0].Spins' 2
+quit_by "$(dirname "$0")/close-window.py" "$window"
+coins=$(stored SoftCurrency)
 
-launch
-has_size 800x600 || fail "the window has forgotten its size"
-quit_on INT
-has_profile || fail "the profile is gone"
+for signal in TERM INT; do
+    launch
+    has_size 800x600 || fail "the window has forgotten its size"
+    quit_by kill "-$signal" "$game"
+done
+has_stored 'SlotsStats[0].Spins' 2 || fail "the spins are gone from the profile"
+has_stored SoftCurrency "$coins" || fail "coins are gone from the profile"
