@@ -3,6 +3,7 @@
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/CurrencyDispatcher.hpp"
 #include "app/model/GameModel.hpp"
+#include "app/model/LevelUpVo.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "game/components/BetPlusButtonScript.hpp"
@@ -22,6 +23,8 @@ void LevelEngine::Init()
     ListaBot->BetPlusButton->SIGNAL_CLICK.AddListener(this, [this] { SazkaPlusButtonClick(); });
     ListaBot->BetMinusButton->SignalClick.AddListener(this, [this] { SazkaMinusButtonClick(); });
     ListaBot->RiskButton->SignalClick.AddListener(this, [this] { RiskButtonClick(); });
+    m_playerLevel = ProfileHelper::GetPlayerLevel();
+    ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().AddListener(this, [this] { FollowPlayerLevel(); });
     ListaBot->RefreshWin(false, 0);
     RefreshButtons();
 }
@@ -68,6 +71,8 @@ void LevelEngine::OnApplicationQuit()
     const std::int64_t owed = std::exchange(_currentWin, 0) + std::exchange(m_uncountedWin, 0);
     if (owed > 0 && !ListaBot->IsCollecting())
         ProfileHelper::AddSoftCurrency(owed, CurrencyDispatcher::DEFAULT);
+    if (LevelUpVo& levelUp = ProfileHelper::LastLevelUpInfo(); std::exchange(levelUp.IsLevelUp, false))
+        ProfileHelper::AddSoftCurrency(levelUp.LevelUpReward, CurrencyDispatcher::DEFAULT);
 }
 
 void LevelEngine::BeginFeature()

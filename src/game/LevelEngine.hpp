@@ -80,7 +80,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    /// A win that waits in the bar, or is still being counted into it, is credited before the game saves.
+    /// Credits, before the game saves, a win that is in the bar or on its way there, and an unshown level-up's reward.
     void OnApplicationQuit() override;
 
     /// Starts showing the wins. They add to the current win only while `_isCountingWin` is set.
@@ -149,9 +149,12 @@ private:
 
     void SazkaMinusButtonClick();
     void SazkaPlusButtonClick();
+    /// Brings the bet within the limits of a level that was not reached by spinning, but by signing in, say.
+    void FollowPlayerLevel();
     /// Unlocks the top bar for the screen that follows, which decides itself whether it has a back button.
     static void ReleaseTopBar();
 
+    /// Under a popup, that happens once the machine is shown again.
     void StartAutoSpinIfWaiting();
     void ShowIdleSpinFace();
 
@@ -165,6 +168,7 @@ private:
 
     Identity m_identity;
     FeaturePhase m_feature = FeaturePhase::None;
+    int m_playerLevel = 0;
     bool m_awaitsBigWinPopup = false;
     std::int64_t m_totalPaidOut = 0;
 };

@@ -21,7 +21,9 @@ namespace
 {
 void ReachStep(TutorialController::Step step)
 {
-    ProfileHelper::Profile().TutorialStep = step;
+    // A sign-in may have brought a profile that is further on than the overlay.
+    int& reached = ProfileHelper::Profile().TutorialStep;
+    reached = std::max<int>(reached, step);
 }
 
 void OpenFirstMachine()

@@ -61,7 +61,9 @@ void LevelEngine::ResumeAutoSpin()
 
 void LevelEngine::StartAutoSpinIfWaiting()
 {
-    if (_isWaitingToStartAutoSpin)
+    if (!IsRunning())
+        NewSequence().InsertCallback(0, [this] { StartAutoSpinIfWaiting(); });
+    else if (_isWaitingToStartAutoSpin)
         StartAutoSpin();
 }
 
@@ -93,7 +95,7 @@ void LevelEngine::LevelUpComplete()
 void LevelEngine::LevelUpUnlockSlotComplete()
 {
     if (_isWaitingToStartAutoSpin)
-        StartAutoSpin();
+        StartAutoSpinIfWaiting();
     else
         StopAutoSpin(false);
 }
@@ -106,7 +108,7 @@ void LevelEngine::RateUsComplete()
 void LevelEngine::PiggyClosedComplete()
 {
     if (_isWaitingToStartAutoSpin)
-        StartAutoSpin();
+        StartAutoSpinIfWaiting();
     else if (!_isWin)
         ShowIdleSpinFace();
 }

@@ -62,6 +62,13 @@ void LevelEngine::SazkaPlusButtonClick()
     SelectBet(BetSteps::Higher(ProfileHelper::BetInfo(), _bet));
 }
 
+void LevelEngine::FollowPlayerLevel()
+{
+    const int level = ProfileHelper::GetPlayerLevel();
+    if (std::exchange(m_playerLevel, level) != level && IsAtRest())
+        SelectBet(ProfileHelper::GetLastUsedBet(SlotId()));
+}
+
 bool LevelEngine::GetIsButtonsDisabled() const
 {
     return _isSpinning || _isAutoSpin || _isWin || m_feature != FeaturePhase::None;

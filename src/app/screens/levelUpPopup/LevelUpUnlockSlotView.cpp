@@ -6,7 +6,7 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsDefinition.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
-#include "game/ILevelEngine.hpp"
+#include "game/LevelEngine.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/ui/Button.hpp"
@@ -27,6 +27,9 @@ void LevelUpUnlockSlotView::Init(const ViewParams& initParams)
     ScreenView::Init({});
     m_Definitions = ParamOr(initParams, 0, std::vector<SlotsDefinition*>());
     ShowIcons();
+    // A player who left the level-up early may have spun again, and changing machines would forfeit that spin.
+    const LevelEngine* machine = LevelEngine::Find();
+    GetNode().Require<Button>("TryItButton").SetInteractable(!machine || machine->IsAtRest());
 }
 
 void LevelUpUnlockSlotView::ShowIcons()
@@ -47,7 +50,7 @@ void LevelUpUnlockSlotView::ShowIcons()
 void LevelUpUnlockSlotView::CloseButtonClick()
 {
     ReportClick(*this, "CloseButtonClick");
-    ScreenHolder::Instance().CloseAllPopups();
+    ScreenHolder::Instance().CloseLastPopup(true);
     if (ILevelEngine* machine = LevelScreenView::RunningMachine())
         machine->LevelUpUnlockSlotComplete();
 }

@@ -11,6 +11,7 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "app/utils/LocalNotificationsWrapper.hpp"
+#include "game/ILevelEngine.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/services/DeploymentSettings.hpp"
@@ -97,6 +98,8 @@ void TesterConsole::SetCoins(const std::string& argument)
     ProfileHelper::AddSoftCurrency(MathHelper::SaturatingSubtract(*coins, ProfileHelper::GetSoftCurrency()),
                                    CurrencyDispatcher::DEFAULT);
     SaveProfile();
+    if (ILevelEngine* machine = LevelScreenView::RunningMachine())
+        machine->RefreshButtons();
     Answer(fmt::format("Set Coins {}", *coins));
 }
 

@@ -1,0 +1,74 @@
+#include "app/screens/ScreenHolder.hpp"
+
+#include "tests/support/GameTest.hpp"
+
+namespace glimmerpot
+{
+namespace
+{
+class Navigator : public GameTest
+{
+protected:
+    void SetUp() override
+    {
+        Drive("lobby\n show OptionsPopup\n show CreditsPopup\n show ExitGamePopup");
+        Screens().SIGNAL_SCREEN_CHANGED.AddListener(nullptr, [this](const std::string& id) { m_heard += "+" + id; });
+        Screens().SIGNAL_CLOSE_POPUP.AddListener(
+            nullptr, [this](const std::string& id, bool withAll) { m_heard += (withAll ? "*" : "-") + id; });
+    }
+
+    static ScreenHolder& Screens() { return ScreenHolder::Instance(); }
+
+    /// The ids of the views that can be seen.
+    static std::string Shown()
+    {
+        std::string ids;
+        for (const ScreenHolder::Item& item : Screens()._screens)
+            if (item->Screen && item->Screen->IsActive())
+                ids += item->ScreenId;
+        return ids;
+    }
+
+    /// "+" came to the front, "-" was closed, "*" was closed with all the others.
+    std::string m_heard;
+};
+
+TEST_F(Navigator, ClosingByIdLeavesTheNewTopInView)
+{
+    Screens().ClosePopup("CreditsPopup");
+    EXPECT_EQ(Shown(), "ExitGamePopup");
+    Screens().ClosePopup("ExitGamePopup");
+    EXPECT_EQ(Shown(), "OptionsPopup");
+    Screens().ClosePopup("OptionsPopup");
+    EXPECT_EQ(Shown(), "MainMenuScreen");
+    EXPECT_EQ(m_heard, "-CreditsPopup-ExitGamePopup+OptionsPopup-OptionsPopup+MainMenuScreen");
+}
+
+TEST_F(Navigator, APopupIsNeverStackedTwice)
+{
+    Screens().ShowScreen("ExitGamePopup");
+    Screens().ShowScreen("OptionsPopup");
+    EXPECT_EQ(Shown(), "OptionsPopup");
+    Screens().CloseAllPopups();
+    EXPECT_EQ(m_heard, "+OptionsPopup*OptionsPopup*ExitGamePopup*CreditsPopup+MainMenuScreen");
+    EXPECT_EQ(Shown(), "MainMenuScreen");
+}
+
+TEST_F(Navigator, AMissingTemplateIsReportedAndChangesNothing)
+{
+    Screens().ShowScreen("NoSuchPopup");
+    EXPECT_EQ(m_driver.Errors().size(), 1u);
+    EXPECT_EQ(Screens()._openedPopups.size(), 3u);
+    EXPECT_EQ(Shown(), "ExitGamePopup");
+    EXPECT_EQ(m_heard, "");
+}
+
+TEST_F(Navigator, TheBackKeyClosesWhatLetsItAndThenLeadsOut)
+{
+    Drive(
+        "show CollectFreeCoinsPopup\n back\n expect popups.3 == CollectFreeCoinsPopup\n wait 1\n tap CloseFreeButton\n"
+        "back\n back\n back\n expect popups == []\n back\n expect popups.0 == ExitGamePopup\n back\n"
+        "open Books\n back\n expect screen == MainMenuScreen\n expect machine == null");
+}
+} // namespace
+} // namespace glimmerpot

@@ -1,0 +1,93 @@
+#include "app/model/BetInfoVo.hpp"
+#include "app/model/GameModel.hpp"
+#include "platform/core/Files.hpp"
+#include "tests/support/MachineTest.hpp"
+
+#include <fmt/core.h>
+
+namespace glimmerpot
+{
+namespace
+{
+class Options : public MachineTest
+{
+protected:
+    void SetUp() override { Drive("lobby\n set WelcomeBonusCollected 1"); }
+
+    void Press(std::string_view button) { Drive(fmt::format("tap MenuButton\n wait 1\n tap {}\n wait 1", button)); }
+
+    /// Runs one line in the console, checks a condition of the driver, and closes the popups again.
+    void Console(std::string_view line, std::string_view condition)
+    {
+        Press("InsertCodeButton");
+        Drive(fmt::format("type {}\n tap SendButton\n expect {}\n back\n back\n expect popups == []", line, condition));
+    }
+
+    void Configure(std::string_view settings)
+    {
+        Files::Replace(DataPath() + "/settings.json", std::string(settings));
+        Drive("restart\n lobby");
+    }
+};
+
+TEST_F(Options, ExitSavesTheSwitchesAndTheProfile)
+{
+    Press("SoundButton");
+    Drive("tap NotifButton\n tap ExitButton\n wait 1\n set SoftCurrency 777\n tap YesButton\n expect quit == true\n"
+          "restart\n lobby");
+    const NewGameStateVo& state = GameModel::Instance()._GameStateVo;
+    EXPECT_FALSE(state.IsSoundEnabled || state.IsMusicEnabled || state.IsNotificationsEnabled);
+    EXPECT_EQ(Balance(), 777);
+}
+
+TEST_F(Options, DeletingTellsWhenTheCloudCopyRemainsAndStillErasesThisDevice)
+{
+    Drive("set PlayerLevel 9\n wait 2\n service cloud fail");
+    Press("DeleteProfileButton");
+    Drive("type DELETE\n tap DeleteButton\n await target QuitButton\n back\n expect quit != true\n tap QuitButton\n"
+          "expect quit == true\n restart\n until PrivacyPolicyPopup\n expect profile.PlayerLevel == 1");
+}
+
+TEST_F(Options, TheConsoleSetsLevelAndCoinsOnBothBarsAndForGood)
+{
+    Drive("open Zozidida");
+    Console("pimrofat 60 x", "text MessageText has Set Level 60");
+    Console("dulmakor 5000000000", "text MessageText has Set Coins 5000000000");
+    Drive("expect text LevelText == 60\n expect shown_balance == 5000000000");
+    EXPECT_GE(Bet(), ProfileHelper::BetInfo().MinBet);
+    Console("pimrofat 1", "text MessageText has Set Level 1");
+    EXPECT_LE(Bet(), ProfileHelper::BetInfo().MaxSuperBet);
+    Console("pimrofat 7", "text MessageText has Set Level 7");
+    Drive("restart killed\n lobby\n expect profile.PlayerLevel == 7\n expect profile.SoftCurrency == 5000000000");
+}
+
+TEST_F(Options, TheConsoleRefusesBadNumbersAndIgnoresOtherWords)
+{
+    const std::int64_t before = Balance();
+    for (const char* line :
+         {"pimrofat 0", "pimrofat", "pimrofat 3000000000", "dulmakor -1", "dulmakor 1x", "hovapek x"})
+        Console(line, "text MessageText has Refused");
+    Console("Pimrofat 5", "not shown MessageText");
+    EXPECT_EQ(ProfileHelper::GetPlayerLevel(), 1);
+    EXPECT_EQ(Balance(), before);
+}
+
+TEST_F(Options, TheConsoleQuitsOnceItHasClearedTheProfile)
+{
+    Drive("set PlayerLevel 9\n open Zozidida");
+    Press("InsertCodeButton");
+    Drive("type fobinut\n enter\n await quit == true\n restart\n until PrivacyPolicyPopup\n"
+          "expect profile.PlayerLevel == 1");
+}
+
+TEST_F(Options, ADeploymentChangesTheConsolesWordsOrRemovesIt)
+{
+    Configure(R"({"consoleSetLevel": "climb"})");
+    Console("pimrofat 5", "profile.PlayerLevel == 1");
+    Console("climb 5", "profile.PlayerLevel == 5");
+    Configure(R"({"console": "off"})");
+    Drive("tap MenuButton\n expect not shown InsertCodeButton\n show ServiceKeyPopup\n type pimrofat 9\n enter\n"
+          "expect profile.PlayerLevel == 5");
+}
+} // namespace
+} // namespace glimmerpot
