@@ -2,8 +2,6 @@
 
 #include "platform/host/render/PictureCodec.hpp"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -30,12 +28,7 @@ Pixels ForDevice(Pixels pixels, GLenum format)
 
 Pixels DecodeFile(const std::string& path, GLenum format)
 {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    auto pixels = PictureCodec::Decode(bytes.view());
-    if (!pixels)
-        throw std::runtime_error("cannot read the picture " + path);
-    return ForDevice(std::move(*pixels), format);
+    return ForDevice(PictureCodec::LoadPng(path), format);
 }
 
 } // namespace

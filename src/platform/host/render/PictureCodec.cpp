@@ -1,6 +1,7 @@
 #include "platform/host/render/PictureCodec.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -72,6 +73,20 @@ std::optional<Pixels> PictureCodec::Decode(std::string_view file)
     if (SDL_BlitSurface(source.get(), nullptr, Wrap(pixels).get(), nullptr) != 0)
         return std::nullopt;
     return pixels;
+}
+
+Pixels PictureCodec::LoadPng(const std::string& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) != 0)
+    {
+        image.format = PNG_FORMAT_RGBA;
+        Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, pixels.bytes.data(), 0, nullptr) != 0)
+            return pixels;
+    }
+    throw std::runtime_error("cannot read the picture " + path + ": " + image.message);
 }
 
 std::string PictureCodec::EncodePng(const Pixels& pixels)

@@ -18,6 +18,9 @@ public:
 
     /// Reads a PNG or JPEG file's bytes; nothing when they are neither, damaged or too large.
     static std::optional<Pixels> Decode(std::string_view file);
+    /// Reads one of the game's own pictures, with no copy on the way: filling fresh memory is most of the cost.
+    /// @throws std::runtime_error
+    static Pixels LoadPng(const std::string& path);
     static std::string EncodePng(const Pixels& pixels);
 };
 
