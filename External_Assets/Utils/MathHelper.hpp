@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace glimmerpot
@@ -16,6 +17,8 @@ public:
     /// Stop at the limits of 64 bits instead of wrapping around.
     static std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
     static std::int64_t SaturatingSubtract(std::int64_t a, std::int64_t b);
+    /// Adds one to a stored counter, which may already stand at its limit.
+    static void CountUp(int& counter) { counter += counter < std::numeric_limits<int>::max() ? 1 : 0; }
     /// Cuts toward zero, within the limits of 64 bits. Not-a-number gives 0.
     static std::int64_t Truncate(double value);
 

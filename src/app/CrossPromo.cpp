@@ -131,7 +131,7 @@ bool CrossPromo::TryToGetNewCrossPromo()
 
 void CrossPromo::TrackShowCross(CrossPromoAppVO& crossPromo)
 {
-    ++crossPromo._Impressions;
+    MathHelper::CountUp(crossPromo._Impressions);
     const Item* item = FindBy(Config().CrossPromoItems, &Item::PackageName, crossPromo._PackageName);
     if (item && crossPromo._Impressions >= item->MaxImpressions)
         BeginPause();

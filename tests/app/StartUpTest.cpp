@@ -8,6 +8,8 @@
 #include "platform/services/DeploymentSettings.hpp"
 #include "tests/support/GameTest.hpp"
 
+#include <fmt/core.h>
+
 namespace glimmerpot
 {
 namespace

@@ -74,7 +74,7 @@ TEST_P(SpinSoak, EveryCoinIsAccountedForAndTheSharesFitTheTable)
 
         const WinList wins = rules.Evaluate(rules.MakeGrid(spin["symbols"].get<std::vector<int>>()));
         const bool hasBaskets = spin["feature"] && Info().id == MachineId::RariDodod;
-        ++m_seen[hasBaskets        ? ClassOf(static_cast<float>(win / bet))
+        ++m_seen[hasBaskets        ? ClassOf(static_cast<float>(win) / static_cast<float>(bet))
                  : spin["feature"] ? -1
                                    : ClassOf(TotalMultiplier(wins))];
         Expect(BrainScript::Instance().IsLooseBrainActive ? WinExpectationVo::WIN_EXPECTATION_BRAIN_LOOSE

@@ -6,6 +6,8 @@
 #include "platform/host/storage/SqliteDatabase.hpp"
 #include "tools/drive/Pointer.hpp"
 
+#include <fmt/core.h>
+
 namespace glimmerpot
 {
 namespace

@@ -28,7 +28,7 @@ Atlas::Atlas(std::string name, std::vector<BakedSprite> sprites) : m_name(std::m
 {
     std::ranges::stable_sort(sprites, std::greater{}, &BakedSprite::Height);
     // Reel symbols alternate on screen, so they have to share a page to share a draw call.
-    std::ranges::stable_partition(sprites, [](const BakedSprite& baked) {
+    std::stable_partition(sprites.begin(), sprites.end(), [](const BakedSprite& baked) {
         return baked.sprite->sheet.ends_with("/symbols.svg") || baked.sprite->name.starts_with("symbol-");
     });
     for (const BakedSprite& baked : sprites)

@@ -31,7 +31,7 @@ Node& BuildRows(std::string_view row, int count)
 {
     Node& rows = Scene::Current().Root().CreateChild("Rows");
     for (int i = 0; i < count; ++i)
-        Templates::InstantiateText(row, rows).SetLocalY(static_cast<float>(480 * i / count - 240));
+        Templates::InstantiateText(row, rows).SetLocalY(480 * static_cast<float>(i) / static_cast<float>(count) - 240);
     return rows;
 }
 } // namespace

@@ -21,7 +21,7 @@ std::vector<Batch> RecipeOf(MachineId machine)
     {
     case MachineId::Zozidida: return {{4 * MILLION}};
     case MachineId::Books: return {{7 * MILLION}};
-    case MachineId::DureZuzera: return {{2 * MILLION}};
+    case MachineId::DureZuzera:
     case MachineId::Zizavavad81: return {{2 * MILLION}};
     // Short runs give the losses and the small wins, long ones the large wins. The only 40 is a screen of wilds.
     case MachineId::Lucky: return {{MILLION, Fill::Random, 60}, {3 * MILLION, Fill::Random, 10}};

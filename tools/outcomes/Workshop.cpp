@@ -57,6 +57,8 @@ void Workshop::Generate(Machines machines)
         m_lists[IndexOf(machine)] = job.get();
         m_loaded.insert({{machine, ListKind::Win}, {machine, ListKind::Lose}});
     }
+    // An older draft left in place would be published over these lists by the next `load-binary ... save-json`.
+    UlozAkoBinarky(machines);
     UlozAkoJSON(machines);
 }
 

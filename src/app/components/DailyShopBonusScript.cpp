@@ -1,5 +1,6 @@
 #include "app/components/DailyShopBonusScript.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "External_Assets/Utils/StringHelper.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "app/components/BonusTimer.hpp"
@@ -95,7 +96,7 @@ void DailyShopBonusScript::CollectButtonClick()
     Particle->Emit(BURST_PARTICLES);
     LuckyWheelButtonScript::SetBet();
     EffectHelper::Instance().FlyToTopBar(GetDailyBonusShopIncomeValue(), GetCoinPosition());
-    ++ProfileHelper::Profile().ShopBonusCollected;
+    MathHelper::CountUp(ProfileHelper::Profile().ShopBonusCollected);
     SetNewTimer();
     ReportClick(*this, "CollectButtonClick");
 }

@@ -1,6 +1,7 @@
 #include "app/components/LuckyWheelButtonScript.hpp"
 
 #include "External_Assets/QVFX/DynamicMaterialAnimator.hpp"
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "External_Assets/Utils/StringHelper.hpp"
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
@@ -246,7 +247,7 @@ void LuckyWheelButtonScript::CollectButtonClick()
     if (DueState() != STATE_COLLECT)
         return;
     SetBet();
-    ++ProfileHelper::Profile().HourlyCollected;
+    MathHelper::CountUp(ProfileHelper::Profile().HourlyCollected);
     AnalyticsWrapper::TrackHourlyBonus(ProfileHelper::Profile().LuckySpinPointer);
     SetNewTimer();
     ReportClick(*this, "CollectButtonClick");

@@ -1,5 +1,6 @@
 #include "app/components/RateUsMediator.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
 #include "app/screens/ScreenHolder.hpp"
@@ -32,7 +33,7 @@ bool RateUsMediator::CanRateUse() const
 void RateUsMediator::RateClicked()
 {
     m_SessionRated = true;
-    ++ProfileHelper::Profile().RateUsDialogRated;
+    MathHelper::CountUp(ProfileHelper::Profile().RateUsDialogRated);
     ProfileHelper::Profile().Save();
 }
 
@@ -40,7 +41,7 @@ void RateUsMediator::LaterClicked()
 {
     m_RrateSessionTime = LATER_WAIT_SECONDS;
     ++m_CurrentSessionShowCount;
-    ++ProfileHelper::Profile().RateUsDialogShowCount;
+    MathHelper::CountUp(ProfileHelper::Profile().RateUsDialogShowCount);
     ProfileHelper::Profile().Save();
 }
 

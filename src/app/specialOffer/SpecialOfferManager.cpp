@@ -1,5 +1,6 @@
 #include "app/specialOffer/SpecialOfferManager.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "External_Assets/Utils/extensions/ListExtensions.hpp"
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
@@ -12,6 +13,8 @@
 #include "app/specialOffer/OfferConditions.hpp"
 #include "app/specialOffer/SpecialOfferIds.hpp"
 #include "platform/scene/PerRun.hpp"
+
+#include <algorithm>
 
 namespace glimmerpot
 {
@@ -44,7 +47,7 @@ SpecialOfferVO& RecordOf(const std::string& offerId)
 {
     std::vector<SpecialOfferVO>& records = ProfileHelper::Profile().SpecialOffers;
     SpecialOfferVO* record = FindBy(records, &SpecialOfferVO::_SpecialOfferId, offerId);
-    return record ? *record : records.emplace_back(offerId);
+    return record ? *record : records.emplace_back(SpecialOfferVO{offerId});
 }
 } // namespace
 
@@ -129,7 +132,7 @@ void SpecialOfferManager::CreateOffer(const std::string& specialOfferId, float s
     const SpecialOfferDefinition* definition = FindDefinition(specialOfferId);
     if (!definition)
         return;
-    ++RecordOf(specialOfferId)._Impresions;
+    MathHelper::CountUp(RecordOf(specialOfferId)._Impresions);
     ++m_sessionInfos[specialOfferId]._SessionImpresion;
     // The chance is drawn anew here, so an offer that is shown by chance may go without a cool-down.
     for (const ConditionBasic& basic : AllowingConditions<ConditionBasic>(*definition))

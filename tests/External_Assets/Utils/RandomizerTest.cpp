@@ -57,7 +57,7 @@ TEST_F(RandomizerTest, EveryOrderOfAShuffleIsAsLikely)
     }
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen)
-        EXPECT_NEAR(count, DRAWS / 6, 150) << order;
+        EXPECT_NEAR(count, DRAWS / 6.0, 150) << order;
 }
 
 TEST_F(RandomizerTest, APickFromNothingIsHarmless)

@@ -43,7 +43,7 @@ TEST(SoundModel, TheSwitchesSurviveARestart)
         SoundLaunch launch(data);
         PlayMusic(&SoundModel::SoundtrackOutgame);
         PlaySound(&SoundModel::MegaWinStart, 0.5f);
-        const std::string heard = launch.device->Playing();
+        std::string heard = launch.device->Playing();
         SoundModel::Instance().SetIsSoundEnabled(sound);
         SoundModel::Instance().SetIsMusicEnabled(music);
         launch.engine.Shutdown();

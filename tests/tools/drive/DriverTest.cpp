@@ -66,7 +66,7 @@ TEST_F(DriverTest, AFailingCommandNamesItsLineAndItsReason)
         {"within 1 errors has oops", "it is []"},
     };
     for (const auto& [line, reason] : cases)
-        EXPECT_THAT([&] { Drive("# a comment\n\n" + line); },
+        EXPECT_THAT(([this, script = "# a comment\n\n" + line] { Drive(script); }),
                     ThrowsMessage<DriverError>(testing::AllOf(HasSubstr("line 3: " + line), HasSubstr(reason))));
     Drive("expect text Price == 12\n expect not target Off\n expect errors == []\n expect quit == null");
 }

@@ -47,6 +47,15 @@ TEST_F(OutcomesToolTest, TheSameSeedGivesTheSameBytes)
     EXPECT_NE(generate("4"), generate("5"));
 }
 
+TEST_F(OutcomesToolTest, AnOlderDraftDoesNotUndoAGeneratedList)
+{
+    ASSERT_TRUE(Run("batch DureZuzera --passes 10"));
+    ASSERT_TRUE(Run("generate DureZuzera"));
+    const std::string generated = File("DureZuzeraWinData.txt");
+    ASSERT_TRUE(Run("load-binary DureZuzera save-json DureZuzera"));
+    EXPECT_TRUE(File("DureZuzeraWinData.txt") == generated);
+}
+
 TEST_F(OutcomesToolTest, PublishingOneMachineLeavesTheOthersTheirRecords)
 {
     ASSERT_TRUE(Run("batch Lucky --passes 300 batch Tigers --passes 300 save-json"));

@@ -1,5 +1,6 @@
 #include "app/screens/doubleWinCardsPopup/DoubleWinCardsPopup.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "External_Assets/Utils/StringHelper.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/model/GameModel.hpp"
@@ -123,7 +124,7 @@ void DoubleWinCardsPopup::CountGuess()
 {
     if (m_CounterDoubleUp++ > 0)
         return;
-    ++GameModel::Instance()._GameStateVo.DoubleUpCounter;
+    MathHelper::CountUp(GameModel::Instance()._GameStateVo.DoubleUpCounter);
     GameModel::Instance().Save();
 }
 

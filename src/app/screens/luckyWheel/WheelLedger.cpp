@@ -1,5 +1,6 @@
 #include "app/screens/luckyWheel/WheelLedger.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "External_Assets/Utils/Randomizer.hpp"
 #include "app/definitions/WheelDefinition.hpp"
 #include "app/model/ProfileHelper.hpp"
@@ -82,7 +83,7 @@ void WheelLedger::Count()
 {
     if (!Record() || std::exchange(Record()->IsCounted, true))
         return;
-    ++ProfileHelper::Profile().SpinCollected;
+    MathHelper::CountUp(ProfileHelper::Profile().SpinCollected);
     Commit();
 }
 

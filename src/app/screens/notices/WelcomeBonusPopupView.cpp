@@ -71,7 +71,7 @@ void WelcomeBonusPopupView::CollectButtonClick()
     if (std::exchange(m_CanClose, true))
         return;
     LuckyWheelButtonScript::SetBet();
-    ++ProfileHelper::Profile().WelcomeBonusCollected;
+    MathHelper::CountUp(ProfileHelper::Profile().WelcomeBonusCollected);
     ProfileHelper::Profile().Save();
     EffectHelper::Instance().FlyToTopBar(m_WinCredits, LuckyWheelButtonScript::Instance().GetCoinPosition());
     ReportClick(*this, "CollectButtonClick");

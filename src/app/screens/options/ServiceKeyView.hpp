@@ -10,6 +10,7 @@ class ServiceKeyView : public PopupView
 {
 public:
     void Init(const ViewParams& initParams) override;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): appears at once, without a popup's entrance.
     void FadeIn() override { ScreenView::FadeIn(); }
 
 private:

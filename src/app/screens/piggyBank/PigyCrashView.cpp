@@ -40,7 +40,7 @@ void PigyCrashView::Init(const ViewParams& initParams)
 void PigyCrashView::FadeIn()
 {
     for (const auto& [time, sound] : BLOWS)
-        Tweens::Delay(*this, time, [sound] { PlaySound(sound); });
+        Tweens::Delay(*this, time, [blow = sound] { PlaySound(blow); });
     ScreenView::FadeIn();
 }
 

@@ -45,7 +45,7 @@ void TigerEyeScript::AddToJackpot(std::int64_t bet)
 
 void TigerEyeScript::AddTigerEye()
 {
-    ++ProfileHelper::Profile().TigersJackpotCounter;
+    MathHelper::CountUp(ProfileHelper::Profile().TigersJackpotCounter);
     ProfileHelper::Profile().Save();
     ShowTigerAnimation();
     Tweens::Delay(*this, ROAR_SECONDS, [this] { ShowTigerAnimationRefreshText(); }).SetId(LevelEngine::TweensId);

@@ -1,7 +1,5 @@
 #include "platform/host/net/HttpCloudDatabase.hpp"
 
-#include <ranges>
-
 namespace glimmerpot
 {
 namespace
@@ -42,8 +40,8 @@ void HttpCloudDatabase::Write(const std::string& path, std::string json, Service
 
 void HttpCloudDatabase::PurgeOutstandingWrites()
 {
-    for (Job& job : m_jobs | std::views::drop(1))
-        job.isPurged = job.IsWrite();
+    for (std::size_t index = 1; index < m_jobs.size(); ++index)
+        m_jobs[index].isPurged = m_jobs[index].IsWrite();
 }
 
 void HttpCloudDatabase::Enqueue(Job job)

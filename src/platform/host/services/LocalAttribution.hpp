@@ -3,6 +3,8 @@
 #include "platform/host/services/ServiceChannel.hpp"
 #include "platform/services/IAttribution.hpp"
 
+#include <optional>
+
 namespace glimmerpot
 {
 class DataDirectory;

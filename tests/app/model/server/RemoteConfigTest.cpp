@@ -1,6 +1,8 @@
 #include "app/model/server/ServerModel.hpp"
 #include "tests/support/CloudTest.hpp"
 
+#include <fmt/core.h>
+
 namespace glimmerpot
 {
 namespace

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 namespace glimmerpot
 {
 namespace

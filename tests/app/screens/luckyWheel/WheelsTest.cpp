@@ -8,6 +8,8 @@
 
 #include <set>
 
+#include <algorithm>
+
 namespace glimmerpot
 {
 namespace
