@@ -51,13 +51,14 @@ quit_by() {
 }
 
 # Where a new player has to click in a window of that size, a line "X Y" for each step: the privacy policy's Accept,
-# the first machine's tile, its spin button.
+# the first machine's tile, its spin button, and a big win's Collect.
 first_steps() {
     {
         echo 'service consent not-required'
         for target in AcceptButton TutorialSpot TutorialSpot; do
             printf '%s\n' "await target $target" 'wait 2' "where $target" "tap $target" 'wait 1'
         done
+        printf '%s\n' lobby 'open Zozidida' 'force 10' 'tap Spin' 'wait 30' 'where CollectButton'
     } | "$bin/glimmerpot-drive" --size "$1" | tr -c '0-9\n' ' '
 }
 
@@ -66,6 +67,11 @@ click_until() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep 0.5
     "${@:3}"
+}
+
+# Only a spin that has ended lets the next one begin. A big win, which luck may bring, has to be collected instead.
+end_spin() {
+    click_until ${places[2]} has_stored 'SlotsStats[0].Spins' 2 || click_until ${places[3]} has_stored SoftCurrency 1000001
 }
 
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$bin/glimmerpot" --data-dir "$data"
@@ -84,8 +90,7 @@ mapfile -t places <<<"$steps"
 eventually "a click accepted the privacy policy" click_until ${places[0]} has_stored PlayerLevel 1
 eventually "a click opened the first machine" click_until ${places[1]} has_stored TutorialStep 1
 eventually "a click spun the reels" click_until ${places[2]} has_stored 'SlotsStats[0].Spins' 1
-# Only a spin that has ended lets the next one begin.
-eventually "the spin had ended" click_until ${places[2]} has_stored 'SlotsStats[0].Spins' 2
+eventually "the spin had ended" end_spin
 quit_by "$(dirname "$0")/close-window.py" "$window"
 coins=$(stored SoftCurrency)
 
@@ -94,5 +99,5 @@ for signal in TERM INT; do
     has_size 800x600 || fail "the window has forgotten its size"
     quit_by kill "-$signal" "$game"
 done
-has_stored 'SlotsStats[0].Spins' 2 || fail "the spins are gone from the profile"
+has_stored 'SlotsStats[0].Spins' 1 || fail "the spin is gone from the profile"
 has_stored SoftCurrency "$coins" || fail "coins are gone from the profile"
