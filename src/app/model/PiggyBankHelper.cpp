@@ -10,6 +10,7 @@
 #include "platform/scene/PerRun.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace glimmerpot
 {
@@ -29,6 +30,13 @@ std::int64_t Unit()
 {
     return LevelProgressIntervalVo::GetIntervalValueByPlayerLevel(ProfileHelper::GetPlayerLevel(),
                                                                   AllDefinitions::GetPiggyLevelIntervals());
+}
+
+/// Whether the amounts of a stored definition can be expressed in coins.
+bool FitsInCoins(const PiggyDefinition& piggy)
+{
+    return piggy.StartCredits >= 0 &&
+           piggy.CapCredits <= std::numeric_limits<std::int64_t>::max() / std::max<std::int64_t>(Unit(), 1);
 }
 
 /// A straight line from the start to the cap. The amounts depend on single precision and on this order of operations.
@@ -83,7 +91,7 @@ bool& PiggyBankHelper::IsWaitingToShowOffer()
 PiggyDefinition PiggyBankHelper::GetCurrentPiggyDefinition()
 {
     const std::optional<PiggyDefinition>& stored = ProfileHelper::Profile().CurrentPiggydefinition;
-    if (!stored || !stored->IsDefinedCorrectly())
+    if (!stored || !stored->IsDefinedCorrectly() || !FitsInCoins(*stored))
         RegenPiggyDefinition();
     if (TimeManager::Instance().IsExpired(PIGGY_LEVEL_UP_TIMER_ID))
     {
