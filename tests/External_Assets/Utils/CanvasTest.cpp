@@ -1,7 +1,10 @@
+#include "External_Assets/Utils/DPIHelper.hpp"
 #include "External_Assets/Utils/canvas/CanvasScalerCustom.hpp"
+#include "External_Assets/Utils/canvas/CanvasScalerShiftY.hpp"
 #include "External_Assets/Utils/extensions/RectTransformExtensions.hpp"
 #include "External_Assets/Utils/layout/AlignFormater.hpp"
 #include "External_Assets/Utils/layout/AlignFormaterVertical.hpp"
+#include "platform/host/window/HeadlessWindow.hpp"
 #include "platform/ui/Collider.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
@@ -63,6 +66,52 @@ TEST_F(CanvasTest, BordersCoverLayersThatAreAddedLater)
     Templates::InstantiateText(R"(<Collider name="Popup" size="4000" layer="true" order="900"/>)", canvas);
     EXPECT_EQ(PointerRouter::Current().HitTest({0, 350})->GetNode().Name(), "~Top");
     EXPECT_EQ(PointerRouter::Current().HitTest({0, 280})->GetNode().Name(), "Popup");
+}
+
+TEST_F(CanvasTest, ABottomBandShrinksTheScrollItemsAndRaisesThemByHalfOfIt)
+{
+    const auto shifted = [this](Vec2 window) {
+        m_engine.SetScreenSize(window);
+        Node& canvas = Make(R"(
+            <CanvasScalerCustom>
+              <Add.CanvasScalerShiftY shiftYBottom="108" scrollItems="List"/>
+              <Node name="List" pos="30 -40"/>
+            </CanvasScalerCustom>)");
+        canvas.RequireComponent<CanvasScalerShiftY>().Refresh();
+        const Node& list = canvas.Require("List");
+        return std::pair(list.LocalPosition(), list.Scale());
+    };
+    // A tall window raises by the band's share of 480 units, a low one by half its pixels.
+    const auto [tallPlace, tallScale] = shifted({1920, 1080});
+    EXPECT_TRUE(IsNear(tallPlace, {0, 24}) && IsNear(tallScale, Vec2(0.9f)));
+    const auto [lowPlace, lowScale] = shifted({720, 432});
+    EXPECT_TRUE(IsNear(lowPlace, {0, 54}) && IsNear(lowScale, Vec2(0.75f)));
+}
+
+TEST_F(CanvasTest, DensityIndependentPixelsFollowTheScreen)
+{
+    m_engine.SetScreenSize({1920, 1080});
+    const struct
+    {
+        float dpi;
+        int pixels, dp;
+        DPIHelper::RectOffset margins;
+    } cases[] = {
+        {320, 20, 9, {20, 0, 2, -19}},
+        {0, 10, 19, {10, 0, 1, -9}},
+        {240, 15, 12, {15, 0, 2, -14}},
+    };
+    for (const auto& c : cases)
+    {
+        Services::Get<HeadlessWindow>().SetDotsPerInch(c.dpi);
+        EXPECT_EQ(DPIHelper::DpToPixel(10), c.pixels) << c.dpi;
+        EXPECT_EQ(DPIHelper::PixelToDp(20), c.dp) << c.dpi;
+        EXPECT_EQ(DPIHelper::DpToPixel({10, 0, 1, -10}), c.margins) << c.dpi;
+    }
+    Services::Get<HeadlessWindow>().SetDotsPerInch(320);
+    EXPECT_EQ(DPIHelper::ScreenSizeDpUnit(), (Rect{{0, 0}, {959, 539}}));
+    Services::Get<HeadlessWindow>().SetDotsPerInch(160);
+    EXPECT_EQ(DPIHelper::ScreenSizeDpUnit().max, Vec2(959, 539));
 }
 
 TEST_F(CanvasTest, ARowPlacesItsActiveItemsWithSpacesAndMargins)
