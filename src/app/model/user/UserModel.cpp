@@ -1,5 +1,7 @@
 #include "app/model/user/UserModel.hpp"
 
+#include <limits>
+
 #include "app/MainContextBootstrap.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/model/GameModel.hpp"
@@ -90,12 +92,22 @@ void UserModel::RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayer
 
 void UserModel::SaveUserProfile(Completion onComplete)
 {
-    if (!_isProfileInitialized || m_lastSavedProfileVersion >= UserProfileVo.Version)
+    if (!_isProfileInitialized || !IsSaveDue())
         return;
     m_lastSavedProfileVersion = UserProfileVo.Version;
+    m_lastSavedChangeCount = UserProfileVo.ChangeCount;
     std::string json = UserProfileVo.GetJson();
     StoreLocally(json);
     Cloud().WriteUserProfile(UserData(std::move(json)), std::move(onComplete));
+}
+
+/// A version at its limit cannot rise above the one last saved, so there the count of changes decides.
+bool UserModel::IsSaveDue() const
+{
+    if (UserProfileVo.Version > m_lastSavedProfileVersion)
+        return true;
+    return UserProfileVo.Version == std::numeric_limits<std::int64_t>::max() &&
+           UserProfileVo.ChangeCount != m_lastSavedChangeCount;
 }
 
 bool UserModel::SaveDurably()

@@ -12,6 +12,7 @@
 #include "tests/support/CloudTest.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -118,6 +119,22 @@ TEST_P(ProfileJourney, TheHigherCounterWinsAMergeAndATieGoesToTheCloud)
         EXPECT_EQ(Profile().Version, version + std::max(lead, 0) + added);
     }
     EXPECT_EQ(announcements, 3);
+}
+
+TEST_P(ProfileJourney, AProfileWhoseVersionCanRiseNoFurtherGoesOnSaving)
+{
+    Play();
+    Profile().Version = std::numeric_limits<std::int64_t>::max();
+    for (const std::int64_t coins : {555, 1})
+    {
+        Profile().SoftCurrency = coins;
+        Profile().Save();
+        Wait(1.5f);
+        EXPECT_EQ(CoinsInCloud(Cloud().DataId()), coins);
+    }
+    Launch();
+    EXPECT_EQ(Profile().SoftCurrency, 1);
+    EXPECT_EQ(Profile().Version, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_P(ProfileJourney, ALinkCarriesTheProfileToAnotherDeviceAndLoggingOutKeepsItThere)
