@@ -1,7 +1,5 @@
 #include "app/model/user/UserModel.hpp"
 
-#include <limits>
-
 #include "app/MainContextBootstrap.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/model/GameModel.hpp"
@@ -101,13 +99,11 @@ void UserModel::SaveUserProfile(Completion onComplete)
     Cloud().WriteUserProfile(UserData(std::move(json)), std::move(onComplete));
 }
 
-/// A version at its limit cannot rise above the one last saved, so there the count of changes decides.
+/// A version that stands at its limit, or below the mark of a new sign-in, cannot rise above the one last saved: the
+/// count of changes tells that it changed all the same.
 bool UserModel::IsSaveDue() const
 {
-    if (UserProfileVo.Version > m_lastSavedProfileVersion)
-        return true;
-    return UserProfileVo.Version == std::numeric_limits<std::int64_t>::max() &&
-           UserProfileVo.ChangeCount != m_lastSavedChangeCount;
+    return UserProfileVo.Version > m_lastSavedProfileVersion || UserProfileVo.ChangeCount != m_lastSavedChangeCount;
 }
 
 bool UserModel::SaveDurably()

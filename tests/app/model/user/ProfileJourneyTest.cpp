@@ -121,20 +121,25 @@ TEST_P(ProfileJourney, TheHigherCounterWinsAMergeAndATieGoesToTheCloud)
     EXPECT_EQ(announcements, 3);
 }
 
-TEST_P(ProfileJourney, AProfileWhoseVersionCanRiseNoFurtherGoesOnSaving)
+TEST_P(ProfileJourney, AProfileWhoseVersionStandsAtALimitGoesOnSaving)
 {
-    Play();
-    Profile().Version = std::numeric_limits<std::int64_t>::max();
-    for (const std::int64_t coins : {555, 1})
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (const std::int64_t version : {Limits::max(), Limits::min()})
     {
-        Profile().SoftCurrency = coins;
-        Profile().Save();
-        Wait(1.5f);
-        EXPECT_EQ(CoinsInCloud(Cloud().DataId()), coins);
+        Play();
+        Profile().Version = version;
+        for (const std::int64_t coins : {555, 1})
+        {
+            Profile().SoftCurrency = coins;
+            Profile().Save();
+            Wait(1.5f);
+            EXPECT_EQ(CoinsInCloud(Cloud().DataId()), coins) << version;
+        }
+        Launch();
+        EXPECT_EQ(Profile().SoftCurrency, 1) << version;
+        Quit();
+        std::filesystem::remove(DataPath("preferences.db"));
     }
-    Launch();
-    EXPECT_EQ(Profile().SoftCurrency, 1);
-    EXPECT_EQ(Profile().Version, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_P(ProfileJourney, ALinkCarriesTheProfileToAnotherDeviceAndLoggingOutKeepsItThere)
