@@ -99,8 +99,8 @@ void UserModel::SaveUserProfile(Completion onComplete)
     Cloud().WriteUserProfile(UserData(std::move(json)), std::move(onComplete));
 }
 
-/// A version that stands at its limit, or below the mark of a new sign-in, cannot rise above the one last saved: the
-/// count of changes tells that it changed all the same.
+/// A version that stands at its upper limit, or far below zero, may never rise above the one last saved; the count of
+/// changes shows that the profile changed all the same.
 bool UserModel::IsSaveDue() const
 {
     return UserProfileVo.Version > m_lastSavedProfileVersion || UserProfileVo.ChangeCount != m_lastSavedChangeCount;
