@@ -1,5 +1,6 @@
 #include "app/model/user/CloudIdentity.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/services/DeploymentSettings.hpp"
 #include "platform/services/IDevice.hpp"
@@ -47,7 +48,11 @@ std::string CloudIdentity::GetMD5(std::string_view id)
 
 std::string CloudIdentity::DeviceId()
 {
-    return StoredId(DEVICE_NAME, [] { return GetMD5(Services::Get<IDevice>().UniqueIdentifier()); });
+    return StoredId(DEVICE_NAME, [] {
+        const std::string identifier = Services::Get<IDevice>().UniqueIdentifier();
+        Log::Info("deviceID: {}", identifier);
+        return GetMD5(identifier);
+    });
 }
 
 std::string CloudIdentity::DataId()
