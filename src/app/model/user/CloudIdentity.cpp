@@ -1,6 +1,5 @@
 #include "app/model/user/CloudIdentity.hpp"
 
-#include "platform/core/Log.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/services/DeploymentSettings.hpp"
 #include "platform/services/IDevice.hpp"
@@ -48,11 +47,8 @@ std::string CloudIdentity::GetMD5(std::string_view id)
 
 std::string CloudIdentity::DeviceId()
 {
-    return StoredId(DEVICE_NAME, [] {
-        const std::string identifier = Services::Get<IDevice>().UniqueIdentifier();
-        Log::Info("deviceID: {}", identifier);
-        return GetMD5(identifier);
-    });
+    // The identifier is never logged: with the salt it opens the player's cloud record.
+    return StoredId(DEVICE_NAME, [] { return GetMD5(Services::Get<IDevice>().UniqueIdentifier()); });
 }
 
 std::string CloudIdentity::DataId()

@@ -42,8 +42,6 @@ std::string PathOf(const std::string& dataId)
 std::optional<UserProfileVo> ProfileIn(const UserData& envelope)
 {
     const std::optional<std::string> json = ZipHelper::UncompressString(envelope.data);
-    if (json)
-        Log::Info("{}", *json);
     std::optional<UserProfileVo> profile = json ? Json::TryRead<UserProfileVo>(*json) : std::nullopt;
     if (profile)
         profile->Version = envelope.counter;
