@@ -4,8 +4,8 @@
 
 namespace glimmerpot
 {
-/// The same record as `CrossPromoAppVO`, under the other name that stored promotion lists may use. Nothing in the game
-/// reads or writes it.
+/// A promotion record with exactly the fields and stored form of `CrossPromoAppVO`. Nothing in the game reads or
+/// writes it.
 struct CrossPromoItemVO
 {
     std::string _PackageName;
