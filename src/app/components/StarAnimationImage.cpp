@@ -24,7 +24,11 @@ void StarAnimationImage::Show()
 {
     Hide();
     for (Image* star : GetNode().GetComponentsInChildren<Image>())
-        delayTimes.push_back({star, FIRST_REST_FRAMES + STAGGER_FRAMES * static_cast<int>(delayTimes.size())});
+        delayTimes.push_back({.delay = REST_FRAMES,
+                              .currentDelay = FIRST_REST_FRAMES + STAGGER_FRAMES * static_cast<int>(delayTimes.size()),
+                              .time = PULSE_FRAMES,
+                              .currentTime = 0,
+                              .spriteRenderer = star});
 }
 
 void StarAnimationImage::Hide()
@@ -37,30 +41,30 @@ void StarAnimationImage::Hide()
 void StarAnimationImage::Update()
 {
     for (DelayTime2& star : delayTimes)
-        star.Step();
+        Step(star);
 }
 
-void StarAnimationImage::DelayTime2::Step()
+void StarAnimationImage::Step(DelayTime2& star)
 {
-    if (currentDelay > 0)
+    if (star.currentDelay > 0)
     {
-        --currentDelay;
+        --star.currentDelay;
         return;
     }
-    Node& node = spriteRenderer->GetNode();
-    const float pulse = std::sin(static_cast<float>(currentTime) / PULSE_FRAMES * 3.14f);
+    Node& node = star.spriteRenderer->GetNode();
+    const float pulse = std::sin(static_cast<float>(star.currentTime) / static_cast<float>(star.time) * 3.14f);
     node.SetScale(1 + PULSE_GROWTH * pulse);
-    spriteRenderer->SetColor({1, 1, 1, 1 + PULSE_BRIGHTNESS * pulse});
-    if (currentTime == PULSE_FRAMES)
+    star.spriteRenderer->SetColor({1, 1, 1, 1 + PULSE_BRIGHTNESS * pulse});
+    if (star.currentTime == star.time)
     {
-        currentTime = 0;
-        currentDelay = REST_FRAMES;
+        star.currentTime = 0;
+        star.currentDelay = star.delay;
     }
     else if (auto* animator = node.GetComponent<DynamicMaterialAnimator>())
     {
         animator->SetEnabled(true);
         animator->ResetBrightnessAnimation();
     }
-    ++currentTime;
+    ++star.currentTime;
 }
 } // namespace glimmerpot

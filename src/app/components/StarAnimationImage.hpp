@@ -1,6 +1,8 @@
 #pragma once
 
+#include "External_Assets/QVFX/motion/DelayTime.hpp"
 #include "platform/scene/Component.hpp"
+
 #include <vector>
 
 namespace glimmerpot
@@ -15,18 +17,10 @@ public:
     void Hide();
 
 private:
-    /// One star's rhythm, in frames.
-    struct DelayTime2
-    {
-        Handle<Image> spriteRenderer;
-        int currentDelay = 0;
-        int currentTime = 0;
-
-        void Step();
-    };
-
     void OnEnable() override { Show(); }
     void Update() override;
+    /// One frame of a star: a pulse of `time` frames, then a rest of `delay`.
+    static void Step(DelayTime2& star);
 
     std::vector<DelayTime2> delayTimes;
 };
