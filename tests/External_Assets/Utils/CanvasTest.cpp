@@ -1,4 +1,5 @@
 #include "External_Assets/Utils/canvas/CanvasScalerCustom.hpp"
+#include "External_Assets/Utils/canvas/CanvasScalerShiftY.hpp"
 #include "External_Assets/Utils/extensions/RectTransformExtensions.hpp"
 #include "External_Assets/Utils/layout/AlignFormater.hpp"
 #include "External_Assets/Utils/layout/AlignFormaterVertical.hpp"
@@ -53,6 +54,27 @@ TEST_F(CanvasTest, RefitsToEveryWindowAndBordersWhatItLeavesUncovered)
         EXPECT_EQ(canvas.WorldPosition(), Vec2(0, banner / 2));
         EXPECT_TRUE(IsNear(canvas.Require("Round").WorldScale(), Vec2(std::min(scale.x, scale.y))));
         EXPECT_TRUE(IsNear(canvas.Require("Scenery").WorldRect().max, window / 2.0f));
+    }
+}
+
+TEST_F(CanvasTest, TheBannerShifterShrinksAndRaisesItsItemsLessOnHigherScreens)
+{
+    for (const auto& [height, rise] : {std::pair{400.0f, 50.0f}, {480.0f, 50.0f}, {1080.0f, 22.222f}})
+    {
+        SCOPED_TRACE(height);
+        m_engine.SetScreenSize({height * 2, height});
+        Node& canvas = Make(R"(
+            <CanvasScalerCustom>
+              <Add.CanvasScalerShiftY shiftBottom="100" scrollItems="List"/>
+              <Node name="List" pos="30 -40"/>
+            </CanvasScalerCustom>)");
+        auto& shifter = canvas.RequireComponent<CanvasScalerShiftY>();
+        shifter.Refresh();
+        EXPECT_FLOAT_EQ(shifter._ScaleFactor, (height - 100) / height);
+        EXPECT_TRUE(IsNear(canvas.Require("List").LocalPosition(), {0, rise}));
+        EXPECT_EQ(canvas.Require("List").Scale(), Vec2(shifter._ScaleFactor));
+        canvas.Destroy();
+        Step(1);
     }
 }
 
