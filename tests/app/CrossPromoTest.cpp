@@ -57,6 +57,22 @@ TEST_F(CrossPromotion, OffersEligibleAppsByPriorityWithAPauseAfterEach)
     EXPECT_EQ(ShowNext(), "app.second");
 }
 
+TEST_F(CrossPromotion, APauseThatWouldEndPastTheLastSessionNumberLastsWithoutWrappingAround)
+{
+    constexpr int last = std::numeric_limits<int>::max();
+    Publish({App("app.a", 0, 1)}, 3);
+    Profile().CrossPromoLastEndSession = last - 1;
+    for (const int session : {5, last - 1, last})
+    {
+        Profile().SessionCounter = session;
+        EXPECT_EQ(ShowNext(), "none") << session;
+    }
+    Profile().CrossPromoLastEndSession = 0;
+    EXPECT_EQ(ShowNext(), "app.a");
+    EXPECT_EQ(Profile().CrossPromoLastEndSession, last) << "the last showing begins a pause";
+    EXPECT_EQ(ShowNext(), "none");
+}
+
 TEST_F(CrossPromotion, EqualPrioritiesAndRepeatedItemsMakeOneRecordEach)
 {
     Publish({App("app.b")});

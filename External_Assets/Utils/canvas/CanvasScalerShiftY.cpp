@@ -11,8 +11,8 @@ REGISTER_COMPONENT(CanvasScalerShiftY);
 
 namespace
 {
-/// A window up to this many pixels high raises the items by half the band; a taller one by as much in this scale.
-constexpr int DESIGN_HEIGHT = 480;
+/// The height up to which the items rise by the whole half band.
+constexpr int LOW_SCREEN = 480;
 } // namespace
 
 void CanvasScalerShiftY::Refresh()
@@ -20,20 +20,19 @@ void CanvasScalerShiftY::Refresh()
     if (!_CanvasScaler || m_Height <= 0)
         return;
     const auto height = static_cast<float>(m_Height);
+    _ScaleFactor = (height - _ShiftYBottom) / height;
+    const float rise = m_Height <= LOW_SCREEN ? _ShiftYBottom / 2 : LOW_SCREEN / height * _ShiftYBottom / 2;
     for (const Handle<Node>& item : _ScrollItems)
-    {
-        if (!item)
-            continue;
-        _ScaleFactor = (height - _ShiftYBottom) / height;
-        const float pixelsPerUnit = m_Height <= DESIGN_HEIGHT ? 1 : DESIGN_HEIGHT / height;
-        item->SetLocalPosition({0, pixelsPerUnit * _ShiftYBottom * 0.5f});
-        item->SetScale(_ScaleFactor);
-    }
+        if (item)
+        {
+            item->SetLocalPosition({0, rise});
+            item->SetScale(_ScaleFactor);
+        }
 }
 
 void CanvasScalerShiftY::Configure(const Attributes& attributes)
 {
-    attributes.Read("shiftYBottom", _ShiftYBottom);
+    attributes.Read("shiftBottom", _ShiftYBottom);
     attributes.Read("scrollItems", _ScrollItems);
 }
 

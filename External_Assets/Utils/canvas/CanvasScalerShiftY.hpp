@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.hpp"
+#include "platform/scene/Node.hpp"
 
 #include <vector>
 
@@ -8,26 +8,27 @@ namespace glimmerpot
 {
 class CanvasScalerCustom;
 
-/// Makes room for a band at the bottom of the screen: shrinks the scroll items so that they fit above it and raises
-/// them by half of it. Works only beside a `CanvasScalerCustom`.
-/// In templates: `<Add.CanvasScalerShiftY shiftYBottom="50" scrollItems="List Grid"/>`.
+/// Makes room for a banner at the bottom by shrinking the scroll items and raising them by half its height; on a
+/// screen higher than 480 pixels the rise is scaled down to what it would be on one of 480.
 class CanvasScalerShiftY : public Component
 {
 public:
+    /// Needs a `CanvasScalerCustom` on the same node; without one it does nothing.
     void Refresh();
 
-    /// The band's height, in pixels.
+    /// Pixels kept free at the bottom.
     float _ShiftYBottom = 0;
-    /// The last scale given to the items.
+    /// The scale that `Refresh` gave the items last.
     float _ScaleFactor = 1;
     std::vector<Handle<Node>> _ScrollItems;
 
 private:
+    /// Reads "shiftBottom" and "scrollItems".
     void Configure(const Attributes& attributes) override;
     void Awake() override;
 
     Handle<CanvasScalerCustom> _CanvasScaler;
-    /// The window's height when the component woke, in pixels.
+    /// The screen's height when this was made.
     int m_Height = 0;
 };
 } // namespace glimmerpot

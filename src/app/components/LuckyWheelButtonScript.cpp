@@ -25,6 +25,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace glimmerpot
 {
 REGISTER_COMPONENT(LuckyWheelButtonScript);
@@ -60,6 +62,16 @@ constexpr Group GROUPS[] = {
     {"WheelContainer",     {true,  true,   false, false, true}},
 };
 // clang-format on
+
+/// The first id of the series after the one that begins at `base`. A series that would run past the largest id
+/// begins again where a new game state begins.
+int NextSeriesBase(int base, std::size_t followUps)
+{
+    const auto count = static_cast<std::int64_t>(followUps);
+    const std::int64_t next = std::int64_t{base} + count + 1;
+    return next + count <= std::numeric_limits<int>::max() ? static_cast<int>(next)
+                                                           : NewGameStateVo().LastNotificationLuckySpinBonusId;
+}
 
 bool IsWheelNext()
 {
@@ -228,18 +240,18 @@ void LuckyWheelButtonScript::CreateNewNotification() const
 {
     CancelNotification();
     NewGameStateVo& state = GameModel::Instance()._GameStateVo;
-    state.LastNotificationLuckySpinBonusId += static_cast<int>(m_Times.size()) + 1;
+    state.LastNotificationLuckySpinBonusId = NextSeriesBase(state.LastNotificationLuckySpinBonusId, m_Times.size());
     const char* text = IsWheelNext() ? "Collect Your BIG Lucky Spin Bonus!" : "Your Bonus Is Ready!";
 
-    int id = state.LastNotificationLuckySpinBonusId;
-    const auto send = [&](std::int64_t delay) {
-        LocalNotificationsWrapper::SendNotificationSimple(id++, delay, "Glimmerpot", text,
+    const int base = state.LastNotificationLuckySpinBonusId;
+    const auto send = [&](int followUp, std::int64_t delay) {
+        LocalNotificationsWrapper::SendNotificationSimple(base + followUp, delay, "Glimmerpot", text,
                                                           state.IsNotificationsEnabled);
     };
     auto delay = static_cast<std::int64_t>(LUCKY_TIME);
-    send(delay);
-    for (const std::int64_t hours : m_Times)
-        send(delay += hours * SECONDS_PER_HOUR);
+    send(0, delay);
+    for (int followUp = 1; const std::int64_t hours : m_Times)
+        send(followUp++, delay += hours * SECONDS_PER_HOUR);
 }
 
 void LuckyWheelButtonScript::CollectButtonClick()

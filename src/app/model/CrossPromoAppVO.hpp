@@ -30,6 +30,4 @@ struct CrossPromoAppVO
         json.Field("_AllowedCountries", _AllowedCountries);
     }
 };
-
-using CrossPromoItemVO = CrossPromoAppVO;
 } // namespace glimmerpot

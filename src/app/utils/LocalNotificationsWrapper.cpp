@@ -5,6 +5,9 @@
 #include "platform/scene/Time.hpp"
 #include "platform/services/INotificationCenter.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace glimmerpot
 {
 namespace
@@ -30,8 +33,9 @@ void LocalNotificationsWrapper::CancelAllNotifications()
 
 void LocalNotificationsWrapper::CancelNotification(std::span<const std::int64_t> times)
 {
-    const int base = GameModel::Instance()._GameStateVo.LastNotificationLuckySpinBonusId;
-    for (int offset = 0; offset <= std::ssize(times); ++offset)
-        Services::Get<INotificationCenter>().Cancel(base + offset);
+    const std::int64_t base = GameModel::Instance()._GameStateVo.LastNotificationLuckySpinBonusId;
+    const std::int64_t last = std::min<std::int64_t>(base + std::ssize(times), std::numeric_limits<int>::max());
+    for (std::int64_t id = base; id <= last; ++id)
+        Services::Get<INotificationCenter>().Cancel(static_cast<int>(id));
 }
 } // namespace glimmerpot

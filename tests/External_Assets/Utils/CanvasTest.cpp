@@ -59,6 +59,27 @@ TEST_F(CanvasTest, RefitsToEveryWindowAndBordersWhatItLeavesUncovered)
     }
 }
 
+TEST_F(CanvasTest, TheBannerShifterShrinksAndRaisesItsItemsLessOnHigherScreens)
+{
+    for (const auto& [height, rise] : {std::pair{400.0f, 50.0f}, {480.0f, 50.0f}, {1080.0f, 22.222f}})
+    {
+        SCOPED_TRACE(height);
+        m_engine.SetScreenSize({height * 2, height});
+        Node& canvas = Make(R"(
+            <CanvasScalerCustom>
+              <Add.CanvasScalerShiftY shiftBottom="100" scrollItems="List"/>
+              <Node name="List" pos="30 -40"/>
+            </CanvasScalerCustom>)");
+        auto& shifter = canvas.RequireComponent<CanvasScalerShiftY>();
+        shifter.Refresh();
+        EXPECT_FLOAT_EQ(shifter._ScaleFactor, (height - 100) / height);
+        EXPECT_TRUE(IsNear(canvas.Require("List").LocalPosition(), {0, rise}));
+        EXPECT_EQ(canvas.Require("List").Scale(), Vec2(shifter._ScaleFactor));
+        canvas.Destroy();
+        Step(1);
+    }
+}
+
 TEST_F(CanvasTest, BordersCoverLayersThatAreAddedLater)
 {
     m_engine.SetScreenSize({960, 720});
@@ -66,26 +87,6 @@ TEST_F(CanvasTest, BordersCoverLayersThatAreAddedLater)
     Templates::InstantiateText(R"(<Collider name="Popup" size="4000" layer="true" order="900"/>)", canvas);
     EXPECT_EQ(PointerRouter::Current().HitTest({0, 350})->GetNode().Name(), "~Top");
     EXPECT_EQ(PointerRouter::Current().HitTest({0, 280})->GetNode().Name(), "Popup");
-}
-
-TEST_F(CanvasTest, ABottomBandShrinksTheScrollItemsAndRaisesThemByHalfOfIt)
-{
-    const auto shifted = [this](Vec2 window) {
-        m_engine.SetScreenSize(window);
-        Node& canvas = Make(R"(
-            <CanvasScalerCustom>
-              <Add.CanvasScalerShiftY shiftYBottom="108" scrollItems="List"/>
-              <Node name="List" pos="30 -40"/>
-            </CanvasScalerCustom>)");
-        canvas.RequireComponent<CanvasScalerShiftY>().Refresh();
-        const Node& list = canvas.Require("List");
-        return std::pair(list.LocalPosition(), list.Scale());
-    };
-    // A tall window raises by the band's share of 480 units, a low one by half its pixels.
-    const auto [tallPlace, tallScale] = shifted({1920, 1080});
-    EXPECT_TRUE(IsNear(tallPlace, {0, 24}) && IsNear(tallScale, Vec2(0.9f)));
-    const auto [lowPlace, lowScale] = shifted({720, 432});
-    EXPECT_TRUE(IsNear(lowPlace, {0, 54}) && IsNear(lowScale, Vec2(0.75f)));
 }
 
 TEST_F(CanvasTest, DensityIndependentPixelsFollowTheScreen)

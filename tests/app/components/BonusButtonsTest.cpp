@@ -75,6 +75,20 @@ TEST_F(Bonus, NotificationsFollowTheCycleAndTheSessionCount)
     EXPECT_TRUE(NotificationHours().empty());
 }
 
+TEST_F(Bonus, ASeriesOfNotificationsThatWouldPassTheLargestIdBeginsAgain)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    const std::pair<int, int> storedAndFirst[] = {{largest - 21, largest - 10}, {largest - 20, 300000}};
+    for (const auto& [stored, first] : storedAndFirst)
+    {
+        GameState().LastNotificationLuckySpinBonusId = stored;
+        LuckyWheelButtonScript::Instance().CreateNewNotification();
+        Drive(fmt::format("expect notifications.scheduled.0.id == {}\n expect notifications.scheduled.10.id == {}",
+                          first, first + 10));
+        EXPECT_EQ(GameState().LastNotificationLuckySpinBonusId, first);
+    }
+}
+
 TEST_F(Bonus, OnlyANewPlayerGetsTheAutomaticBet)
 {
     for (const auto& [level, expected] : {std::pair(25, true), std::pair(26, false)})

@@ -1,3 +1,4 @@
+#include "app/definitions/PiggyDefinition.hpp"
 #include "app/model/PiggyBankHelper.hpp"
 #include "game/LevelEngine.hpp"
 #include "tests/support/StoreTest.hpp"
@@ -45,6 +46,23 @@ TEST_F(PiggyBank, AFullPiggyGrowsTwiceAndFurtherBetsDoNotPutThatOff)
         EXPECT_EQ(PiggyBankHelper::GetCurrentPiggyDefinition().PiggyLevel, nextLevel);
     }
     EXPECT_TRUE(PiggyBankHelper::IsPiggyBankFull());
+}
+
+TEST_F(PiggyBank, AStoredPiggyWhoseAmountsWouldOverflowIsReplaced)
+{
+    constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max() / 1000;
+    const std::pair<std::int64_t, std::int64_t> startAndCap[] = {{1, huge}, {-huge, 20}, {huge - 1, huge}};
+    for (const auto& [start, cap] : startAndCap)
+    {
+        Profile().CurrentPiggydefinition = PiggyDefinition{.GameProductId = "PIGGY_BANK_BREAK1",
+                                                           .PiggyLevel = 1,
+                                                           .StartCredits = start,
+                                                           .CapCredits = cap,
+                                                           .StartPercent = 0.75f,
+                                                           .CapPercent = 0.1f};
+        EXPECT_EQ(Feed(0, 50'000), 10'037'500) << start << " to " << cap;
+        EXPECT_EQ(Profile().CurrentPiggydefinition->CapCredits, 20);
+    }
 }
 
 TEST_F(PiggyBank, ItsOfferPausesAutoplayUntilItIsClosed)

@@ -1,14 +1,20 @@
 #include "game/engines/books/rules/BooksRules.hpp"
 #include "game/engines/diruzOravid/rules/DiruzOravidRules.hpp"
+#include "game/engines/dudodAzev2/rules/DudodAzev2Symbols.hpp"
 #include "game/engines/dureZuzera/rules/DureZuzeraRules.hpp"
 #include "game/engines/hunters/rules/HuntersRules.hpp"
+#include "game/engines/rariDodod/rules/RariDododSymbols.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
+#include "game/engines/zizavavad81/rules/Zizavavad81Symbols.hpp"
+#include "game/engines/zozidida/rules/DududuroSymbols.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "tests/game/common/ScreenText.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace glimmerpot
 {
@@ -240,6 +246,41 @@ TEST(MachineRules, StripsKeepEachSpecialSymbolWithinItsLimits)
         EXPECT_EQ(onStrips, limit.onStrips) << rules.Info().Name();
         EXPECT_EQ(inColumns, limit.inColumns) << rules.Info().Name();
     }
+}
+TEST(MachineRules, PlainSymbolDrawsCoverTheirWholeRangeAndNoMore)
+{
+    using Draw = int (*)(RandomSource&);
+    const std::vector<std::tuple<const char*, Draw, int, int>> draws{
+        {"Zozidida any", DududuroSymbols::GetRandomType, 1, 9},
+        {"Zozidida fruit", DududuroSymbols::GetRandomFruitType, 1, 7},
+        {"Zizavavad81 any", Zizavavad81Symbols::GetRandomType, 1, 8},
+        {"Zizavavad81 fruit", Zizavavad81Symbols::GetRandomFruitType, 1, 6},
+        {"DiruzOravid any", DiruzOravidSymbols::GetRandomType, 1, 9},
+        {"DiruzOravid no joker", DiruzOravidSymbols::GetRandomTypeNonJoker, 1, 8},
+        {"DiruzOravid low", DiruzOravidSymbols::GetRandomLowType, 1, 4},
+        {"DudodAzev2 any", DudodAzev2Symbols::GetRandomType, 1, 9},
+        {"DudodAzev2 no joker", DudodAzev2Symbols::GetRandomTypeNonJoker, 1, 8},
+        {"DudodAzev2 low", DudodAzev2Symbols::GetRandomLowType, 1, 4},
+        {"DureZuzera any", DureZuzeraSymbols::GetRandomType, 1, 9},
+        {"RariDodod any", RariDododSymbols::GetRandomType, 1, 12},
+        {"RariDodod no scatter", RariDododSymbols::GetRandomTypeNonScatter, 1, 11},
+        {"RariDodod low", RariDododSymbols::GetRandomLowType, 1, 8},
+    };
+    for (const auto& [name, draw, lowest, highest] : draws)
+    {
+        RandomSource random(3);
+        std::set<int> seen;
+        for (int i = 0; i < 500; ++i)
+            seen.insert(draw(random));
+        EXPECT_EQ(*seen.begin(), lowest) << name;
+        EXPECT_EQ(*seen.rbegin(), highest) << name;
+        EXPECT_EQ(std::ssize(seen), highest - lowest + 1) << name;
+    }
+
+    std::string cycle;
+    for (int symbol = 7; cycle.size() < 5; symbol = DududuroSymbols::GetNextSymbol(symbol))
+        cycle += std::to_string(symbol);
+    EXPECT_EQ(cycle, "78912");
 }
 } // namespace
 } // namespace glimmerpot

@@ -9,6 +9,8 @@ class DealOfFunPopUpView : public LuckyWheelPopUpView
 {
 public:
     void Init(const ViewParams& initParams) override;
+    /// The product is chosen anew at every opening, so there is nothing to change by hand; nothing calls this.
+    void TestChangeProduct() {}
 
 private:
     void Awake() override;

@@ -25,6 +25,7 @@ constexpr float RESTING_DISTANCE = 20;
 void ShopScrollScript::Configure(const Attributes& attributes)
 {
     attributes.Read("pages", ScreenSize);
+    attributes.Read("snap", SnapValue);
 }
 
 void ShopScrollScript::Awake()

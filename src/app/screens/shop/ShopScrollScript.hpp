@@ -18,6 +18,8 @@ public:
 
     /// The number of pages.
     int ScreenSize = 9;
+    /// Accepted from a template as "snap"; the pages are found from their number alone, so nothing reads it.
+    float SnapValue = 0;
 
 private:
     /// Reads "pages".

@@ -1,4 +1,5 @@
 #include "app/model/user/UserProfileVo.hpp"
+#include "app/model/CrossPromoItemVO.hpp"
 #include "platform/storage/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ constexpr std::string_view STORED =
 TEST(UserProfileVo, KeepsItsStoredForm)
 {
     EXPECT_EQ(Json::Read<UserProfileVo>(STORED).GetJson(), STORED);
+}
+
+TEST(UserProfileVo, APromotionRecordHasTheSameFormUnderItsOtherName)
+{
+    const std::string record = Json::Write(Json::Read<UserProfileVo>(STORED).CrossPromoApps.at(0));
+    EXPECT_EQ(Json::Write(Json::Read<CrossPromoItemVO>(record)), record);
 }
 
 TEST(UserProfileVo, AnOddRecordReadsAsAPlayableProfile)

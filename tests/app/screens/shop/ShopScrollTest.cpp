@@ -10,7 +10,7 @@ using ShopScroll = EngineTest;
 
 TEST_F(ShopScroll, ComesToRestOnWholePages)
 {
-    Node& root = Make(R"(<ShopScrollScript pages="3">
+    Node& root = Make(R"(<ShopScrollScript pages="3" snap="0.2">
                            <ScrollView name="MainScrollbar" content="Pages" axis="x" size="200 100">
                              <Node name="Pages" size="600 100"/>
                            </ScrollView>
