@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace glimmerpot
 {
 using LuckyAndTigers = MachineTest;
@@ -84,5 +86,19 @@ TEST_F(LuckyAndTigers, TheTwentiethEyePaysATenthOfTheBetsAndStartsOver)
     Drive("set TigersEyeNextCounter 1");
     EXPECT_EQ(Play("1")["win"], Bet() + 2 * (Bet() / 10));
     Drive("expect profile.TigersJackpot == 0\n expect profile.TigersJackpotCounter == 0");
+}
+
+TEST_F(LuckyAndTigers, AnEyeCountdownTamperedBelowZeroIsDueAtOnce)
+{
+    Open("Tigers");
+    for (const int stored : {-1, std::numeric_limits<int>::min()})
+    {
+        const int eyes = ProfileHelper::Profile().TigersJackpotCounter;
+        Drive(fmt::format("set TigersEyeNextCounter {}", stored));
+        Play("1");
+        EXPECT_EQ(ProfileHelper::Profile().TigersJackpotCounter, eyes + 1) << stored;
+        EXPECT_GE(ProfileHelper::Profile().TigersEyeNextCounter, 7) << stored;
+        EXPECT_LE(ProfileHelper::Profile().TigersEyeNextCounter, 11) << stored;
+    }
 }
 } // namespace glimmerpot

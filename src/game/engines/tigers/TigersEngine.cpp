@@ -81,10 +81,11 @@ void TigersEngine::Init()
 Prototype TigersEngine::DrawOutcome()
 {
     TigerEye->AddToJackpot(_bet);
-    // The draw shows the eye when it finds the countdown at 0.
-    const int countdown = --ProfileHelper::Profile().TigersEyeNextCounter;
+    // The draw shows the eye when it finds the countdown at 0. A stored count below it is due at once.
+    int& stored = ProfileHelper::Profile().TigersEyeNextCounter;
+    const int countdown = stored = std::max(stored, 1) - 1;
     Prototype outcome = SlotMachine::DrawOutcome();
-    if (countdown <= 0)
+    if (countdown == 0)
         RestartEyeCountdown();
     return outcome;
 }
