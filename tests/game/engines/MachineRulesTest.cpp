@@ -2,6 +2,7 @@
 #include "game/engines/diruzOravid/rules/DiruzOravidRules.hpp"
 #include "game/engines/dureZuzera/rules/DureZuzeraRules.hpp"
 #include "game/engines/hunters/rules/HuntersRules.hpp"
+#include "game/engines/lucky/rules/LuckyRules.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "tests/game/common/ScreenText.hpp"
@@ -9,6 +10,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace glimmerpot
 {
@@ -240,6 +243,46 @@ TEST(MachineRules, StripsKeepEachSpecialSymbolWithinItsLimits)
         EXPECT_EQ(onStrips, limit.onStrips) << rules.Info().Name();
         EXPECT_EQ(inColumns, limit.inColumns) << rules.Info().Name();
     }
+}
+
+TEST(MachineRules, LooseDrawsCoverTheirRangesExactly)
+{
+    struct Draw
+    {
+        std::string_view name;
+        int (*draw)(RandomSource&);
+        int highest;
+    };
+    const std::vector<Draw> draws{
+        {"Books all", BooksRules::GetRandomType, 10},
+        {"Books low", BooksRules::GetRandomLowType, 5},
+        {"Hunters all", HuntersRules::GetRandomType, 12},
+        {"Hunters no scatter", HuntersRules::GetRandomTypeNonJoker, 11},
+        {"Hunters low", HuntersRules::GetRandomLowType, 6},
+        {"Lucky all", LuckyRules::GetRandomType, 10},
+        {"Lucky low", LuckyRules::GetRandomLowType, 8},
+        {"Lucky no scatter", LuckyRules::GetRandomTypeNonScatter, 9},
+        {"Tigers all", TigersRules::GetRandomType, 13},
+        {"Tigers low", TigersRules::GetRandomLowType, 8},
+    };
+    RandomSource random(3);
+    for (const Draw& draw : draws)
+    {
+        std::set<int> seen;
+        for (int count = 0; count < 1000; ++count)
+            seen.insert(draw.draw(random));
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(draw.highest)) << draw.name;
+        EXPECT_EQ(*seen.begin(), 1) << draw.name;
+        EXPECT_EQ(*seen.rbegin(), draw.highest) << draw.name;
+    }
+
+    // The books' draw of a symbol that the cells do not show ends, also when they show every one.
+    const std::vector<int> allButSix{1, 2, 3, 4, 5, 7, 8, 9, 10, 10};
+    EXPECT_EQ(BooksRules::GetRandomTypeCoNieJeVoValci(allButSix, random), 6);
+    EXPECT_EQ(BooksRules::GetRandomTypeCoNieJeVoValci(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, random), 0);
+
+    EXPECT_EQ(HuntersSymbols::GetNextSymbol(11), 12);
+    EXPECT_EQ(HuntersSymbols::GetNextSymbol(12), 1);
 }
 } // namespace
 } // namespace glimmerpot

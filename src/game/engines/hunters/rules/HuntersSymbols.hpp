@@ -18,6 +18,9 @@ struct HuntersSymbols
     static constexpr int Pistolnik = 10; ///< Gunman, the top symbol
     static constexpr int Wild = 11;      ///< Stands for 1 to 10 and doubles the line
     static constexpr int Scatter = 12;   ///< Pays nothing, but three open the bonus game
+
+    /// The symbol after `symbol`, and the first after the last.
+    static constexpr int GetNextSymbol(int symbol) { return symbol >= Scatter ? Symbol1 : symbol + 1; }
 };
 
 } // namespace glimmerpot

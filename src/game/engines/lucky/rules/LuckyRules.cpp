@@ -1,5 +1,7 @@
 #include "game/engines/lucky/rules/LuckyRules.hpp"
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 namespace
@@ -82,10 +84,30 @@ int LuckyRules::FreeSpinsFor(int scatters)
     }
 }
 
-Strip LuckyRules::MakeTurningStrip(StripFiller& filler, int reel) const
+int LuckyRules::GetRandomType(RandomSource& random)
+{
+    return random.Range(1, Symbols::Scatter + 1);
+}
+
+int LuckyRules::GetRandomLowType(RandomSource& random)
+{
+    return random.Range(1, Symbols::Symbol8 + 1);
+}
+
+int LuckyRules::GetRandomTypeNonScatter(RandomSource& random)
+{
+    return random.Range(1, Symbols::Wild + 1);
+}
+
+void LuckyRules::NaplnaPrewWild(StripFiller& filler)
 {
     if (filler.Chance(WILD_START_CHANCE))
         filler.SetPrevious(Symbols::Wild);
+}
+
+Strip LuckyRules::MakeTurningStrip(StripFiller& filler, int reel) const
+{
+    NaplnaPrewWild(filler);
     return filler.Fill(STRIP_LENGTH, DrawFor(reel, filler.Chance(50) ? SHORT_RUNS : LONG_RUNS));
 }
 
