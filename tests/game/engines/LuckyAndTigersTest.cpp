@@ -2,9 +2,11 @@
 #include "game/engines/lucky/LuckyFreeSpins.hpp"
 #include "game/engines/lucky/rules/LuckyRules.hpp"
 #include "game/engines/lucky/rules/LuckySymbols.hpp"
+#include "game/engines/tigers/TigersBonusSpins.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "tests/support/MachineTest.hpp"
+#include "tests/support/ScreenStore.hpp"
 
 #include <fmt/core.h>
 
@@ -73,6 +75,22 @@ TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
         Drive("await shown PanelEnd\n open Tigers");
         EXPECT_EQ(Balance(), balance + won);
     }
+}
+
+TEST_F(LuckyAndTigers, BonusSymbolsOnEveryScreenEndTheTigersGameAfterItsLastSpins)
+{
+    // A spoiled pair of lists in which every screen, won or lost, shows three bonus symbols and no line win.
+    constexpr std::string_view THREE_BONUSES = "1A234/24A13/312A4";
+    Open("Tigers");
+    const ScreenStoreInPlay spoiled(MachineId::Tigers, {{THREE_BONUSES}, {THREE_BONUSES, 1}});
+
+    Drive("tap Spin\n within 60 target FeatureGameStartButton5\n tap FeatureGameStartButton5");
+    int spins = 0;
+    PlayToPayOut([&](const SymbolGrid& screen) {
+        EXPECT_EQ(screen.Count(TigersSymbols::Bonus), 3);
+        ++spins;
+    });
+    EXPECT_EQ(spins, 5 * TigersBonusSpins::MOST_GAMES);
 }
 
 TEST_F(LuckyAndTigers, TheTwentiethEyePaysATenthOfTheBetsAndStartsOver)

@@ -150,7 +150,8 @@ float TigersEngine::ScheduleWins(Sequence& presentation)
 
 void TigersEngine::ScheduleEnd(Sequence& presentation, float time)
 {
-    if (const WinLineVo* bonus = FindWin(_vyherneKombinacie, TigersRules::LINE_NUMBER_BONUS))
+    const WinLineVo* bonus = FindWin(_vyherneKombinacie, TigersRules::LINE_NUMBER_BONUS);
+    if (bonus && (!IsFreeSpin() || m_spins.CanAddGame()))
         presentation.InsertCallback(time, [this, win = *bonus] { ShowAtOnce(win, &SoundModel::TigersBonusWin); })
             .InsertCallback(time + BONUS_SECONDS, [this] { ShowBonus(); });
     else if (IsFreeSpin() && m_spins.Count() == 0)
@@ -186,6 +187,7 @@ void TigersEngine::ShowBonus()
 void TigersEngine::ShowBonusStartWindowComplete(int type)
 {
     m_game = TigersRules::FindBonusGame(type);
+    m_spins = {};
     FeatureSpinsScript->GetNode().Require<Image>("WildTigers").SetSprite("Tigers/game-" + std::to_string(type));
     FeatureSpinsScript->Show();
     AddBonusSpins();

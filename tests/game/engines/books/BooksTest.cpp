@@ -1,6 +1,5 @@
 #include "game/LevelEngineBoss.hpp"
 #include "game/common/Coins.hpp"
-#include "game/components/OutcomeStore.hpp"
 #include "game/engines/books/BooksEngine.hpp"
 #include "game/engines/books/rules/BooksRules.hpp"
 #include "tests/support/EngineTest.hpp"
@@ -101,10 +100,7 @@ TEST_F(BooksTest, BooksOnEveryScreenEndTheRunAfterItsLastTrigger)
 {
     // A spoiled pair of lists in which every screen, won or lost, shows three books.
     constexpr std::string_view THREE_BOOKS = "A1234/2A341/342A1";
-    WinPrototypes& store = OutcomeStore();
-    const WinPrototypes shipped = store;
-    std::destroy_at(&store);
-    std::construct_at(&store, MakeScreenStore(MachineId::Books, {{THREE_BOOKS}, {THREE_BOOKS, 2}}));
+    const ScreenStoreInPlay spoiled(MachineId::Books, {{THREE_BOOKS}, {THREE_BOOKS, 2}});
 
     int spins = 0;
     Machine().StartAutoSpin();
@@ -114,9 +110,6 @@ TEST_F(BooksTest, BooksOnEveryScreenEndTheRunAfterItsLastTrigger)
     });
     EXPECT_EQ(spins, 1 + 10 * BooksFreeSpins::MOST_TRIGGERS);
     EXPECT_EQ(FreeSpins()._featureSymbol, 0);
-
-    std::destroy_at(&store);
-    std::construct_at(&store, shipped);
 }
 
 TEST_F(BooksTest, ClosingTheMachineMidFeatureLeavesNothingRunning)
