@@ -55,6 +55,16 @@ void AnimationBasic::SetStartTime()
     m_Time = random ? Random::Value() * m_clip->Length() : 0;
 }
 
+void AnimationBasic::DebugAnimation()
+{
+    if (m_clip || m_setDelayAnimationClip || Animations.empty())
+        return;
+    m_clip = Animations.front();
+    m_Time = 0;
+    m_paused = true;
+    m_clip->Sample(GetNode(), m_Time);
+}
+
 void AnimationBasic::Configure(const Attributes& attributes)
 {
     for (const std::string& name : attributes.Require<std::vector<std::string>>("clips"))

@@ -52,6 +52,9 @@ public:
     void ContinueCurrentAnimation() { m_paused = false; }
     void SetStartTime();
     void ResetOnceSetttings() { m_hasAutoPlayed = m_hasSetStartTime = false; }
+    /// For looking at a template: unless a clip is on or waiting, puts the first one on at its first frame, without
+    /// the start signal, and holds it there until `ContinueCurrentAnimation`.
+    void DebugAnimation();
 
     std::vector<const AnimationClip*> Animations;
     /// A finished clip rests on its first frame instead of its last.

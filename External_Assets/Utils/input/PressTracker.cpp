@@ -32,7 +32,12 @@ bool PressTracker::TakeHold(float holdTime, float distance)
 
 bool PressTracker::IsOnSamePosition(Vec2 position, float distance) const
 {
-    return glm::distance(position, m_StartPosition) <= distance;
+    return DistanceFrom(position) <= distance;
+}
+
+float PressTracker::DistanceFrom(Vec2 position) const
+{
+    return glm::distance(position, m_StartPosition);
 }
 
 float PressTracker::Duration() const

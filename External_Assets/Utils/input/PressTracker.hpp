@@ -22,10 +22,12 @@ public:
 
     bool IsPressed() const { return m_MouseDown; }
     bool IsOnSamePosition(Vec2 position, float distance) const;
+    /// Seconds since the press began.
+    float Duration() const;
+    /// How far `position` lies from where the press began.
+    float DistanceFrom(Vec2 position) const;
 
 private:
-    float Duration() const;
-
     bool m_MouseDown = false;
     bool m_CanDispatchHold = false;
     std::int64_t m_startFrame = 0;

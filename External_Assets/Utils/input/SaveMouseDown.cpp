@@ -1,8 +1,10 @@
 #include "External_Assets/Utils/input/SaveMouseDown.hpp"
 
 #include "External_Assets/Utils/canvas/CanvasScalerCustom.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Input.hpp"
 #include "platform/ui/Collider.hpp"
 
 namespace glimmerpot
@@ -37,6 +39,11 @@ void SaveMouseDown::OnPointerUp(const PointerEvent& event)
     UP.Dispatch();
     if (m_press.End(event.position, DistanceInPixels()))
         CLICK.Dispatch();
+}
+
+void SaveMouseDown::MouseUpDebug() const
+{
+    Log::Debug("OnMouseUp! {:.2f} s, moved {:.1f}", m_press.Duration(), m_press.DistanceFrom(Input::PointerPosition()));
 }
 
 float SaveMouseDown::DistanceInPixels() const

@@ -12,6 +12,8 @@ class SaveMouseDown : public Component, public IPointerHandler
 {
 public:
     void SetHoldTime(float holdTime) { HOLD_TIME = holdTime; }
+    /// For tuning the limits by hand: logs how long the last press lasted and how far the pointer has moved since.
+    void MouseUpDebug() const;
 
     /// Seconds of real time that make a press a hold.
     float HOLD_TIME = 0.25f;

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Graphic.hpp"
+#include "platform/scene/Node.hpp"
 
 namespace glimmerpot
 {
@@ -12,8 +14,9 @@ void MeshOrder::Configure(const Attributes& attributes)
     attributes.Read("sortLayer", SortLayer);
 }
 
-void MeshOrder::Update()
+void MeshOrder::Apply() const
 {
-    GetNode().SetSortingOrder(SortLayer);
+    if (GetNode().GetComponent<Graphic>())
+        GetNode().SetSortingOrder(SortLayer);
 }
 } // namespace glimmerpot

@@ -4,7 +4,8 @@
 
 namespace glimmerpot
 {
-/// Holds its node at a sorting order, whatever else writes to it.
+/// Holds its node at a sorting order, whatever else writes to it. A node that draws nothing is left alone, since its
+/// order would move everything below it.
 class MeshOrder : public Component
 {
 public:
@@ -14,6 +15,8 @@ protected:
     void Configure(const Attributes& attributes) override;
 
 private:
-    void Update() override;
+    void Start() override { Apply(); }
+    void Update() override { Apply(); }
+    void Apply() const;
 };
 } // namespace glimmerpot

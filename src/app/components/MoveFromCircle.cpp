@@ -38,14 +38,14 @@ void MoveFromCircle::Init(Vec2 startPosition, Vec2 goalPosition, float initScale
 {
     const float unit = CanvasScalerCustom::CanvasScale().x;
     m_VectorPower = Heading(glm::radians(Random::Range(0.0f, 360.0f)));
-    const Vec2 start = startPosition + m_VectorPower * Random::Value() * START_RADIUS * unit;
+    m_StartPosition = startPosition + m_VectorPower * Random::Value() * START_RADIUS * unit;
     m_GoalPosition = goalPosition;
     m_SecondPower = Random::Range(WEAKEST_BURST, STRONGEST_BURST) * unit;
     m_CurrentSpeed = Random::Range(0.0f, FASTEST_START) * unit;
-    m_LastDistace = glm::distance(start, goalPosition);
+    m_LastDistace = glm::distance(m_StartPosition, goalPosition);
     m_flying = true;
     GetNode().SetScale(initScale);
-    GetNode().SetWorldPosition(start);
+    GetNode().SetWorldPosition(m_StartPosition);
 }
 
 void MoveFromCircle::Update()
@@ -58,7 +58,8 @@ void MoveFromCircle::Update()
 
     Vec2 position = GetNode().WorldPosition();
     const Vec2 toGoal = m_GoalPosition - position;
-    position += m_VectorPower * m_SecondPower + Heading(std::atan2(toGoal.x, toGoal.y)) * m_CurrentSpeed;
+    m_Direction = Heading(std::atan2(toGoal.x, toGoal.y));
+    position += m_VectorPower * m_SecondPower + m_Direction * m_CurrentSpeed;
     GetNode().SetWorldPosition(position);
 
     const float distance = glm::distance(position, m_GoalPosition);

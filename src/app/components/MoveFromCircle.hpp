@@ -21,9 +21,13 @@ private:
     void Update() override;
     void Land();
 
+    /// Where the flight began, after the random offset.
+    Vec2 m_StartPosition{0, 0};
     Vec2 m_GoalPosition{0, 0};
     /// The direction and the dying strength of the burst.
     Vec2 m_VectorPower{0, 0};
+    /// Towards the goal, as of the last frame.
+    Vec2 m_Direction{0, 0};
     float m_SecondPower = 0;
     float m_CurrentSpeed = 0;
     float m_LastDistace = 0;

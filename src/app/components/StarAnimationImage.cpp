@@ -1,6 +1,7 @@
 #include "app/components/StarAnimationImage.hpp"
 
 #include "External_Assets/QVFX/DynamicMaterialAnimator.hpp"
+#include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/ui/Image.hpp"
@@ -20,47 +21,79 @@ constexpr float PULSE_GROWTH = 0.1f;
 constexpr float PULSE_BRIGHTNESS = 1.5f;
 } // namespace
 
+void StarAnimationImage::Configure(const Attributes& attributes)
+{
+    attributes.Read("speed", speed);
+}
+
 void StarAnimationImage::Show()
 {
-    Hide();
-    for (Image* star : GetNode().GetComponentsInChildren<Image>())
-        delayTimes.push_back({star, FIRST_REST_FRAMES + STAGGER_FRAMES * static_cast<int>(delayTimes.size())});
+    m_show = true;
+    ResetStars();
 }
 
 void StarAnimationImage::Hide()
 {
+    m_show = false;
+    ResetStars();
+}
+
+void StarAnimationImage::ResetStars()
+{
+    if (sprites.empty())
+        for (Image* star : GetNode().GetComponentsInChildren<Image>())
+            sprites.emplace_back(star);
+    m_currentSpeed = 0;
+    m_currentIndex = 0;
+    spritesToAnimate.clear();
     delayTimes.clear();
-    for (auto* animator : GetNode().GetComponentsInChildren<DynamicMaterialAnimator>())
-        animator->SetEnabled(false);
+    for (const Handle<Image>& star : sprites)
+    {
+        if (auto* animator = star->GetNode().GetComponent<DynamicMaterialAnimator>())
+            animator->SetEnabled(false);
+        const int stagger = STAGGER_FRAMES * static_cast<int>(delayTimes.size());
+        delayTimes.push_back({.delay = REST_FRAMES,
+                              .currentDelay = FIRST_REST_FRAMES + stagger,
+                              .time = PULSE_FRAMES,
+                              .spriteRenderer = star});
+    }
 }
 
 void StarAnimationImage::Update()
 {
+    if (!m_show)
+        return;
+    if (m_currentIndex < sprites.size() && m_currentSpeed++ == speed)
+    {
+        m_currentSpeed = 0;
+        spritesToAnimate.push_back(sprites[m_currentIndex++]);
+    }
     for (DelayTime2& star : delayTimes)
-        star.Step();
+        Pulse(star);
 }
 
-void StarAnimationImage::DelayTime2::Step()
+void StarAnimationImage::Pulse(DelayTime2& star)
 {
-    if (currentDelay > 0)
+    if (star.currentDelay > 0)
     {
-        --currentDelay;
+        --star.currentDelay;
         return;
     }
-    Node& node = spriteRenderer->GetNode();
-    const float pulse = std::sin(static_cast<float>(currentTime) / PULSE_FRAMES * 3.14f);
-    node.SetScale(1 + PULSE_GROWTH * pulse);
-    spriteRenderer->SetColor({1, 1, 1, 1 + PULSE_BRIGHTNESS * pulse});
-    if (currentTime == PULSE_FRAMES)
+    const int frame = star.currentTime;
+    if (frame == star.time)
     {
-        currentTime = 0;
-        currentDelay = REST_FRAMES;
+        star.currentTime = 0;
+        star.currentDelay = star.delay;
     }
-    else if (auto* animator = node.GetComponent<DynamicMaterialAnimator>())
+    const float pulse = std::sin(static_cast<float>(frame) / static_cast<float>(star.time) * 3.14f);
+    star.spriteRenderer->GetNode().SetScale(1 + PULSE_GROWTH * pulse);
+    star.spriteRenderer->SetColor({1, 1, 1, 1 + PULSE_BRIGHTNESS * pulse});
+    auto* animator = star.spriteRenderer->GetNode().GetComponent<DynamicMaterialAnimator>();
+    if (animator && star.currentDelay == 0)
     {
         animator->SetEnabled(true);
         animator->ResetBrightnessAnimation();
     }
-    ++currentTime;
+    ++star.currentTime;
 }
 } // namespace glimmerpot

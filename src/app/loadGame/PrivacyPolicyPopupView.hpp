@@ -8,6 +8,8 @@ namespace glimmerpot
 class PrivacyPolicyPopupView : public ScreenView
 {
 public:
+    /// Takes no parameters and announces nothing.
+    void Init(const ViewParams&) override {}
     void FadeIn() override;
     bool CanClose() override { return false; }
 

@@ -20,6 +20,7 @@ void SymbolCell::Configure(const Attributes& attributes)
 {
     m_symbols = Sprite::LoadList(attributes.Require<std::string>("symbols"));
     attributes.Read("tintFrame", m_tintsFrame);
+    attributes.Read("clearsUnknown", m_clearsUnknown);
 }
 
 void SymbolCell::Awake()
@@ -38,9 +39,10 @@ void SymbolCell::SetType(int type)
 
 void SymbolCell::ShowPicture(int type)
 {
-    if (type < 1 || type > std::ssize(m_symbols))
-        return;
-    ImageRenderer->SetSprite(m_symbols[type - 1]);
+    if (type >= 1 && type <= std::ssize(m_symbols))
+        ImageRenderer->SetSprite(m_symbols[type - 1]);
+    else if (m_clearsUnknown)
+        ImageRenderer->SetSprite(Sprite());
 }
 
 void SymbolCell::SetIsStatic(bool isStatic)

@@ -32,7 +32,8 @@ struct CellWin
 /// What the cells of all machines share: the picture, dimming, the win frame, the pulse and the big-win flares.
 ///
 /// Its template includes "ValecItems/Cell". `symbols` lists the pictures of the ids from 1 on; with
-/// `tintFrame="false"` the frame keeps the colour that the template gives it.
+/// `tintFrame="false"` the frame keeps the colour that the template gives it, and with `clearsUnknown="true"` an id
+/// without a picture shows none instead of the last.
 class SymbolCell : public Component, public IValecItemScript
 {
 public:
@@ -62,7 +63,8 @@ protected:
     Tween Pulse(Vec2 scale, float seconds, int loops = 2) const;
     /// Plays the sound if this is the win's last cell, so that each win sounds once.
     static void PrehrajZvuk(const CellWin& part, Sound sound);
-    /// Shows a symbol's picture without becoming that symbol, as a joker does. An unknown id changes nothing.
+    /// Shows a symbol's picture without becoming that symbol, as a joker does. An unknown id changes nothing, or clears
+    /// the picture.
     virtual void ShowPicture(int type);
 
     Image* ImageRenderer = nullptr;
@@ -70,6 +72,7 @@ protected:
 private:
     std::vector<Sprite> m_symbols;
     bool m_tintsFrame = true;
+    bool m_clearsUnknown = false;
     bool m_isDisabled = false;
     Tween m_dimming;
     Sequence _tweenSequence;

@@ -130,6 +130,22 @@ TEST_F(MotionTest, AClipStartsOncePausesWhileHiddenAndRestartsOnlyWhenForced)
     EXPECT_EQ(heard, "start start end start ");
 }
 
+TEST_F(MotionTest, AClipPutOnForALookStandsStillUntilContinued)
+{
+    Node& node = Make(R"(<AnimationBasic clips="Shake2"><Node name="Stage"/></AnimationBasic>)");
+    auto& player = node.RequireComponent<AnimationBasic>();
+    int starts = 0;
+    player.SIGNAL_ANIMATION_START.AddListener({}, [&] { ++starts; });
+
+    player.DebugAnimation();
+    Step(5);
+    EXPECT_EQ(node.Child(0).LocalPosition(), Vec2(0, 0));
+    player.ContinueCurrentAnimation();
+    Step(5);
+    EXPECT_NE(node.Child(0).LocalPosition(), Vec2(0, 0));
+    EXPECT_EQ(starts, 0);
+}
+
 TEST_F(MotionTest, TheHelperPlaysAClipAgainOnceItHasEnded)
 {
     Node& node = Make(R"(<Node><Node name="Stage"/></Node>)");

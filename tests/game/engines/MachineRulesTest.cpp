@@ -1,9 +1,13 @@
 #include "game/engines/books/rules/BooksRules.hpp"
 #include "game/engines/diruzOravid/rules/DiruzOravidRules.hpp"
+#include "game/engines/dudodAzev2/rules/DudodAzev2Symbols.hpp"
 #include "game/engines/dureZuzera/rules/DureZuzeraRules.hpp"
 #include "game/engines/hunters/rules/HuntersRules.hpp"
-#include "game/engines/lucky/rules/LuckyRules.hpp"
+#include "game/engines/lucky/rules/LuckySymbols.hpp"
+#include "game/engines/rariDodod/rules/RariDododSymbols.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
+#include "game/engines/zizavavad81/rules/Zizavavad81Symbols.hpp"
+#include "game/engines/zozidida/rules/DududuroSymbols.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "tests/game/common/ScreenText.hpp"
 
@@ -244,45 +248,57 @@ TEST(MachineRules, StripsKeepEachSpecialSymbolWithinItsLimits)
         EXPECT_EQ(inColumns, limit.inColumns) << rules.Info().Name();
     }
 }
-
-TEST(MachineRules, LooseDrawsCoverTheirRangesExactly)
+TEST(MachineRules, PlainSymbolDrawsCoverTheirWholeRangeAndNoMore)
 {
-    struct Draw
-    {
-        std::string_view name;
-        int (*draw)(RandomSource&);
-        int highest;
+    using Draw = int (*)(RandomSource&);
+    const std::vector<std::tuple<const char*, Draw, int, int>> draws{
+        {"Zozidida any", DududuroSymbols::GetRandomType, 1, 9},
+        {"Zozidida fruit", DududuroSymbols::GetRandomFruitType, 1, 7},
+        {"Zizavavad81 any", Zizavavad81Symbols::GetRandomType, 1, 8},
+        {"Zizavavad81 fruit", Zizavavad81Symbols::GetRandomFruitType, 1, 6},
+        {"DiruzOravid any", DiruzOravidSymbols::GetRandomType, 1, 9},
+        {"DiruzOravid no joker", DiruzOravidSymbols::GetRandomTypeNonJoker, 1, 8},
+        {"DiruzOravid low", DiruzOravidSymbols::GetRandomLowType, 1, 4},
+        {"DudodAzev2 any", DudodAzev2Symbols::GetRandomType, 1, 9},
+        {"DudodAzev2 no joker", DudodAzev2Symbols::GetRandomTypeNonJoker, 1, 8},
+        {"DudodAzev2 low", DudodAzev2Symbols::GetRandomLowType, 1, 4},
+        {"DureZuzera any", DureZuzeraSymbols::GetRandomType, 1, 9},
+        {"RariDodod any", RariDododSymbols::GetRandomType, 1, 12},
+        {"RariDodod no scatter", RariDododSymbols::GetRandomTypeNonScatter, 1, 11},
+        {"RariDodod low", RariDododSymbols::GetRandomLowType, 1, 8},
+        {"Books any", BooksSymbols::GetRandomType, 1, 10},
+        {"Books low", BooksSymbols::GetRandomLowType, 1, 5},
+        {"Hunters any", HuntersSymbols::GetRandomType, 1, 12},
+        {"Hunters no scatter", HuntersSymbols::GetRandomTypeNonJoker, 1, 11},
+        {"Hunters low", HuntersSymbols::GetRandomLowType, 1, 6},
+        {"Lucky any", LuckySymbols::GetRandomType, 1, 10},
+        {"Lucky low", LuckySymbols::GetRandomLowType, 1, 8},
+        {"Lucky no scatter", LuckySymbols::GetRandomTypeNonScatter, 1, 9},
+        {"Tigers any", TigersSymbols::GetRandomType, 1, 13},
+        {"Tigers low", TigersSymbols::GetRandomLowType, 1, 8},
     };
-    const std::vector<Draw> draws{
-        {"Books all", BooksRules::GetRandomType, 10},
-        {"Books low", BooksRules::GetRandomLowType, 5},
-        {"Hunters all", HuntersRules::GetRandomType, 12},
-        {"Hunters no scatter", HuntersRules::GetRandomTypeNonJoker, 11},
-        {"Hunters low", HuntersRules::GetRandomLowType, 6},
-        {"Lucky all", LuckyRules::GetRandomType, 10},
-        {"Lucky low", LuckyRules::GetRandomLowType, 8},
-        {"Lucky no scatter", LuckyRules::GetRandomTypeNonScatter, 9},
-        {"Tigers all", TigersRules::GetRandomType, 13},
-        {"Tigers low", TigersRules::GetRandomLowType, 8},
-    };
-    RandomSource random(3);
-    for (const Draw& draw : draws)
+    for (const auto& [name, draw, lowest, highest] : draws)
     {
+        RandomSource random(3);
         std::set<int> seen;
-        for (int count = 0; count < 1000; ++count)
-            seen.insert(draw.draw(random));
-        EXPECT_EQ(seen.size(), static_cast<std::size_t>(draw.highest)) << draw.name;
-        EXPECT_EQ(*seen.begin(), 1) << draw.name;
-        EXPECT_EQ(*seen.rbegin(), draw.highest) << draw.name;
+        for (int i = 0; i < 500; ++i)
+            seen.insert(draw(random));
+        EXPECT_EQ(*seen.begin(), lowest) << name;
+        EXPECT_EQ(*seen.rbegin(), highest) << name;
+        EXPECT_EQ(std::ssize(seen), highest - lowest + 1) << name;
     }
 
-    // The books' draw of a symbol that the cells do not show ends, also when they show every one.
-    const std::vector<int> allButSix{1, 2, 3, 4, 5, 7, 8, 9, 10, 10};
-    EXPECT_EQ(BooksRules::GetRandomTypeCoNieJeVoValci(allButSix, random), 6);
-    EXPECT_EQ(BooksRules::GetRandomTypeCoNieJeVoValci(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, random), 0);
-
+    std::string cycle;
+    for (int symbol = 7; cycle.size() < 5; symbol = DududuroSymbols::GetNextSymbol(symbol))
+        cycle += std::to_string(symbol);
+    EXPECT_EQ(cycle, "78912");
     EXPECT_EQ(HuntersSymbols::GetNextSymbol(11), 12);
     EXPECT_EQ(HuntersSymbols::GetNextSymbol(12), 1);
+
+    // Books' draw of a symbol that the cells do not show ends, also when they show every one.
+    RandomSource random(3);
+    EXPECT_EQ(BooksSymbols::GetRandomTypeCoNieJeVoValci(std::vector{1, 2, 3, 4, 5, 7, 8, 9, 10, 10}, random), 6);
+    EXPECT_EQ(BooksSymbols::GetRandomTypeCoNieJeVoValci(std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, random), 0);
 }
 } // namespace
 } // namespace glimmerpot

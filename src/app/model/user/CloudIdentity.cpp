@@ -47,6 +47,7 @@ std::string CloudIdentity::GetMD5(std::string_view id)
 
 std::string CloudIdentity::DeviceId()
 {
+    // The identifier is never logged: with the salt it opens the player's cloud record.
     return StoredId(DEVICE_NAME, [] { return GetMD5(Services::Get<IDevice>().UniqueIdentifier()); });
 }
 

@@ -128,6 +128,7 @@ void FacebookScript::RequestUserDataComplete(const SocialResult& result)
          {std::pair{"name", &m_FbName}, {"first_name", &m_FirstName}, {"last_name", &m_LastName}})
         if (const auto found = result.fields.find(field); found != result.fields.end())
             *name = found->second;
+    Log::Info("name: {} first_name:{} last_name:{}", m_FbName, m_FirstName, m_LastName);
 }
 
 void FacebookScript::GetProfilePictureByFBProfileIdAsync(const std::string& profileId, PictureCallback callback)

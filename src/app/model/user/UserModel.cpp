@@ -90,12 +90,20 @@ void UserModel::RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayer
 
 void UserModel::SaveUserProfile(Completion onComplete)
 {
-    if (!_isProfileInitialized || m_lastSavedProfileVersion >= UserProfileVo.Version)
+    if (!_isProfileInitialized || !IsSaveDue())
         return;
     m_lastSavedProfileVersion = UserProfileVo.Version;
+    m_lastSavedChangeCount = UserProfileVo.ChangeCount;
     std::string json = UserProfileVo.GetJson();
     StoreLocally(json);
     Cloud().WriteUserProfile(UserData(std::move(json)), std::move(onComplete));
+}
+
+/// A version that stands at its upper limit, or far below zero, may never rise above the one last saved; the count of
+/// changes shows that the profile changed all the same.
+bool UserModel::IsSaveDue() const
+{
+    return UserProfileVo.Version > m_lastSavedProfileVersion || UserProfileVo.ChangeCount != m_lastSavedChangeCount;
 }
 
 bool UserModel::SaveDurably()

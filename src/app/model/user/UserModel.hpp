@@ -63,11 +63,13 @@ private:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
+    bool IsSaveDue() const;
     void StoreLocally(const std::string& json);
     void WriteNewProfile(Completion onWritten);
 
     SavePoll m_savePoll;
     std::int64_t m_lastSavedProfileVersion = 0;
+    std::uint64_t m_lastSavedChangeCount = 0;
     bool m_isStoredLocally = true;
 };
 } // namespace glimmerpot

@@ -10,6 +10,7 @@ namespace glimmerpot
 void UserProfileVo::Save()
 {
     Version = MathHelper::SaturatingAdd(Version, 1);
+    ++ChangeCount;
 }
 
 std::string UserProfileVo::GetJson() const

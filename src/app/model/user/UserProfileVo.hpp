@@ -55,6 +55,10 @@ struct UserProfileVo
     /// By product: the coins that the best deal showed when Buy was last pressed.
     std::map<std::string, std::int64_t> PromisedBestDeals;
 
+    /// Not stored: counts the calls of `Save` on this object. It goes on where `Version` cannot rise, so that a
+    /// profile whose version stands at a limit is still saved after a change.
+    std::uint64_t ChangeCount = 0;
+
     /// Marks the profile for the next autosave. Call it after every change.
     void Save();
 

@@ -12,6 +12,7 @@
 #include "tests/support/CloudTest.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -118,6 +119,27 @@ TEST_P(ProfileJourney, TheHigherCounterWinsAMergeAndATieGoesToTheCloud)
         EXPECT_EQ(Profile().Version, version + std::max(lead, 0) + added);
     }
     EXPECT_EQ(announcements, 3);
+}
+
+TEST_P(ProfileJourney, AProfileWhoseVersionStandsAtALimitGoesOnSaving)
+{
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (const std::int64_t version : {Limits::max(), Limits::min()})
+    {
+        Play();
+        Profile().Version = version;
+        for (const std::int64_t coins : {555, 1})
+        {
+            Profile().SoftCurrency = coins;
+            Profile().Save();
+            Wait(1.5f);
+            EXPECT_EQ(CoinsInCloud(Cloud().DataId()), coins) << version;
+        }
+        Launch();
+        EXPECT_EQ(Profile().SoftCurrency, 1) << version;
+        Quit();
+        std::filesystem::remove(DataPath("preferences.db"));
+    }
 }
 
 TEST_P(ProfileJourney, ALinkCarriesTheProfileToAnotherDeviceAndLoggingOutKeepsItThere)

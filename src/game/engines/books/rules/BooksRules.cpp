@@ -1,9 +1,5 @@
 #include "game/engines/books/rules/BooksRules.hpp"
 
-#include "platform/core/RandomSource.hpp"
-
-#include <algorithm>
-
 namespace glimmerpot
 {
 namespace
@@ -120,26 +116,6 @@ WinList BooksRules::SpocitajFeatureVyhru(const SymbolGrid& grid, int featureSymb
     }
     Price(wins);
     return wins;
-}
-
-int BooksRules::GetRandomType(RandomSource& random)
-{
-    return random.Range(1, Symbols::Kniha + 1);
-}
-
-int BooksRules::GetRandomLowType(RandomSource& random)
-{
-    return random.Range(1, Symbols::Desina + 1);
-}
-
-// Drawing among the missing symbols gives each the chance that drawing again until one is missing would.
-int BooksRules::GetRandomTypeCoNieJeVoValci(std::span<const int> valecItems, RandomSource& random)
-{
-    std::vector<int> missing;
-    for (int symbol = 1; symbol <= Symbols::Kniha; ++symbol)
-        if (std::ranges::find(valecItems, symbol) == valecItems.end())
-            missing.push_back(symbol);
-    return missing.empty() ? 0 : missing[static_cast<std::size_t>(random.Range(0, std::ssize(missing)))];
 }
 
 /// Leading books pay on their own as the best symbol that is not expanding, where that is worth at least the whole run.

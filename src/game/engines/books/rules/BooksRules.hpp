@@ -37,13 +37,6 @@ public:
     /// What the feature symbol pays on the expanded screen: its cells of each line, next to each other or not.
     WinList SpocitajFeatureVyhru(const SymbolGrid& grid, int featureSymbol) const;
 
-    /// Any symbol, the book included. The strips draw in runs instead.
-    static int GetRandomType(RandomSource& random);
-    /// One of the five low symbols.
-    static int GetRandomLowType(RandomSource& random);
-    /// Any symbol that none of `valecItems` shows; 0 when they show all ten.
-    static int GetRandomTypeCoNieJeVoValci(std::span<const int> valecItems, RandomSource& random);
-
 private:
     BooksRules();
 

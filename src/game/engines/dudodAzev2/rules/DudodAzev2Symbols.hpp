@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -15,6 +17,13 @@ struct DudodAzev2Symbols
     static constexpr int Symbol7 = 7;
     static constexpr int Symbol8 = 8;
     static constexpr int Joker = 9; ///< Stands for every symbol and raises the pay by half
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Symbol1, Joker + 1); }
+    /// A low symbol, at even odds.
+    static int GetRandomLowType(RandomSource& random) { return random.Range(Symbol1, Symbol4 + 1); }
+    /// Any symbol but the joker, at even odds.
+    static int GetRandomTypeNonJoker(RandomSource& random) { return random.Range(Symbol1, Symbol8 + 1); }
 };
 
 } // namespace glimmerpot

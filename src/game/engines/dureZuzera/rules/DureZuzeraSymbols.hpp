@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -15,6 +17,9 @@ struct DureZuzeraSymbols
     static constexpr int Sedma = 7; ///< Seven
     static constexpr int BlueChip = 8;
     static constexpr int RedChip = 9;
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Ceresna, RedChip + 1); }
 };
 
 } // namespace glimmerpot

@@ -1,7 +1,5 @@
 #include "game/engines/hunters/rules/HuntersRules.hpp"
 
-#include "platform/core/RandomSource.hpp"
-
 #include <algorithm>
 
 namespace glimmerpot
@@ -76,21 +74,6 @@ bool HuntersRules::IsNiceLoss(const SymbolGrid& grid)
         if (grid.ReelIsFullOf(reel, grid[{reel, 0}]))
             return true;
     return false;
-}
-
-int HuntersRules::GetRandomType(RandomSource& random)
-{
-    return random.Range(1, Symbols::Scatter + 1);
-}
-
-int HuntersRules::GetRandomTypeNonJoker(RandomSource& random)
-{
-    return random.Range(1, Symbols::Wild + 1);
-}
-
-int HuntersRules::GetRandomLowType(RandomSource& random)
-{
-    return random.Range(1, Symbols::Symbol6 + 1);
 }
 
 Strip HuntersRules::MakeTurningStrip(StripFiller& filler, int reel) const

@@ -53,13 +53,6 @@ public:
     /// Whether some reel shows one symbol in all rows, which makes a loss look like a near miss.
     static bool IsNiceLoss(const SymbolGrid& grid);
 
-    /// Any symbol, the scatter included. The strips draw in runs instead.
-    static int GetRandomType(RandomSource& random);
-    /// Any symbol but the scatter.
-    static int GetRandomTypeNonJoker(RandomSource& random);
-    /// One of the four low and two middle symbols.
-    static int GetRandomLowType(RandomSource& random);
-
 private:
     HuntersRules();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -19,7 +21,13 @@ struct HuntersSymbols
     static constexpr int Wild = 11;      ///< Stands for 1 to 10 and doubles the line
     static constexpr int Scatter = 12;   ///< Pays nothing, but three open the bonus game
 
-    /// The symbol after `symbol`, and the first after the last.
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Symbol1, Scatter + 1); }
+    /// Any symbol but the scatter, at even odds.
+    static int GetRandomTypeNonJoker(RandomSource& random) { return random.Range(Symbol1, Wild + 1); }
+    /// A low or middle symbol, at even odds.
+    static int GetRandomLowType(RandomSource& random) { return random.Range(Symbol1, Symbol6 + 1); }
+    /// The symbol after this one; the scatter is followed by the first.
     static constexpr int GetNextSymbol(int symbol) { return symbol >= Scatter ? Symbol1 : symbol + 1; }
 };
 

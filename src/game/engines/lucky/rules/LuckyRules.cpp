@@ -1,7 +1,5 @@
 #include "game/engines/lucky/rules/LuckyRules.hpp"
 
-#include "platform/core/RandomSource.hpp"
-
 namespace glimmerpot
 {
 namespace
@@ -82,21 +80,6 @@ int LuckyRules::FreeSpinsFor(int scatters)
     case 5: return 20;
     default: return 0;
     }
-}
-
-int LuckyRules::GetRandomType(RandomSource& random)
-{
-    return random.Range(1, Symbols::Scatter + 1);
-}
-
-int LuckyRules::GetRandomLowType(RandomSource& random)
-{
-    return random.Range(1, Symbols::Symbol8 + 1);
-}
-
-int LuckyRules::GetRandomTypeNonScatter(RandomSource& random)
-{
-    return random.Range(1, Symbols::Wild + 1);
 }
 
 void LuckyRules::NaplnaPrewWild(StripFiller& filler)

@@ -26,12 +26,6 @@ public:
     /// The prize of the free spins in bets, by the number of pinned scatters.
     float ScatterPrize(int scatters) const { return Pays().Multiplier(LuckySymbols::Scatter, scatters); }
 
-    /// Any symbol, the scatter included. The strips draw in runs instead.
-    static int GetRandomType(RandomSource& random);
-    /// Any of the eight ordinary symbols.
-    static int GetRandomLowType(RandomSource& random);
-    /// Any symbol but the scatter.
-    static int GetRandomTypeNonScatter(RandomSource& random);
     /// Most strips open with a run of wilds: the filler takes the wild as its previous symbol, nine times in ten.
     static void NaplnaPrewWild(StripFiller& filler);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -18,6 +20,13 @@ struct RariDododSymbols
     static constexpr int Symbol10 = 10;
     static constexpr int Wild = 11;    ///< Stands for 1 to 10, and pays on its own
     static constexpr int Scatter = 12; ///< Pays nothing, but three open the basket game
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Symbol1, Scatter + 1); }
+    /// Any symbol but the scatter, at even odds.
+    static int GetRandomTypeNonScatter(RandomSource& random) { return random.Range(Symbol1, Wild + 1); }
+    /// One of the eight lower symbols, at even odds.
+    static int GetRandomLowType(RandomSource& random) { return random.Range(Symbol1, Symbol8 + 1); }
 };
 
 } // namespace glimmerpot

@@ -1,7 +1,5 @@
 #include "game/engines/tigers/rules/TigersRules.hpp"
 
-#include "platform/core/RandomSource.hpp"
-
 #include <algorithm>
 
 namespace glimmerpot
@@ -72,16 +70,6 @@ WinList TigersRules::EvaluateBonusSpin(const SymbolGrid& grid) const
     AddScatterWin(wins, grid, Symbols::Bonus, LINE_NUMBER_BONUS);
     Price(wins);
     return wins;
-}
-
-int TigersRules::GetRandomType(RandomSource& random)
-{
-    return random.Range(1, TigersSymbols::Tiger3 + 1);
-}
-
-int TigersRules::GetRandomLowType(RandomSource& random)
-{
-    return random.Range(1, TigersSymbols::Symbol8 + 1);
 }
 
 StripDraw TigersRules::DrawFor(int reel, int changeChance) const

@@ -62,11 +62,6 @@ public:
     /// What a landed screen pays, in bets, as a spin of a bonus game.
     float BonusSpinMultiplier(SymbolGrid grid, const BonusGame& game) const;
 
-    /// Any symbol, the tigers included. The strips draw in runs instead.
-    static int GetRandomType(RandomSource& random);
-    /// Any of the eight ordinary symbols.
-    static int GetRandomLowType(RandomSource& random);
-
 private:
     TigersRules();
 

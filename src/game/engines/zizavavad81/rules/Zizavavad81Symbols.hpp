@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -14,6 +16,11 @@ struct Zizavavad81Symbols
     static constexpr int Melon = 6;
     static constexpr int Sedma = 7; ///< Seven
     static constexpr int Joker = 8; ///< Stands for every symbol and doubles the win
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Ceresna, Joker + 1); }
+    /// A fruit, at even odds: no seven, no joker.
+    static int GetRandomFruitType(RandomSource& random) { return random.Range(Ceresna, Melon + 1); }
 };
 
 } // namespace glimmerpot

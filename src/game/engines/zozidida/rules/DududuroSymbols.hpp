@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -15,6 +17,13 @@ struct DududuroSymbols
     static constexpr int Sedma = 7;   ///< Seven
     static constexpr int Joker = 8;   ///< Stands for every symbol but the star
     static constexpr int Scatter = 9; ///< The star, which pays anywhere
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Citron, Scatter + 1); }
+    /// A fruit or the seven, at even odds.
+    static int GetRandomFruitType(RandomSource& random) { return random.Range(Citron, Sedma + 1); }
+    /// The symbol after this one; the star is followed by the lemon.
+    static constexpr int GetNextSymbol(int symbol) { return symbol >= Scatter ? Citron : symbol + 1; }
 };
 
 } // namespace glimmerpot
