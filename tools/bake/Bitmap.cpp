@@ -66,6 +66,36 @@ void Bitmap::Bleed()
     }
 }
 
+Bitmap Bitmap::Halved() const
+{
+    Bitmap half(std::max(1, m_width / 2), std::max(1, m_height / 2));
+    for (int y = 0; y < half.m_height; ++y)
+        for (int x = 0; x < half.m_width; ++x)
+        {
+            std::array<unsigned, 4> weighted{};
+            std::array<unsigned, 4> plain{};
+            for (const int dy : {0, 1})
+                for (const int dx : {0, 1})
+                {
+                    const Pixel& pixel = At(std::min(2 * x + dx, m_width - 1), std::min(2 * y + dy, m_height - 1));
+                    const std::array<unsigned, 4> channels{pixel.red, pixel.green, pixel.blue, pixel.alpha};
+                    for (std::size_t channel = 0; channel < 3; ++channel)
+                    {
+                        weighted[channel] += channels[channel] * pixel.alpha;
+                        plain[channel] += channels[channel];
+                    }
+                    weighted[3] += pixel.alpha;
+                }
+            const auto mean = [&](std::size_t channel) {
+                const unsigned value = weighted[3] == 0 ? (plain[channel] + 2) / 4
+                                                        : (weighted[channel] + weighted[3] / 2) / weighted[3];
+                return static_cast<std::uint8_t>(value);
+            };
+            half.At(x, y) = {mean(0), mean(1), mean(2), static_cast<std::uint8_t>((weighted[3] + 2) / 4)};
+        }
+    return half;
+}
+
 void Bitmap::Paste(const Bitmap& source, int left, int top, int padding)
 {
     for (int y = -padding; y < source.m_height + padding; ++y)

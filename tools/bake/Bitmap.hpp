@@ -31,6 +31,10 @@ public:
     /// Gives clear pixels the colour of their neighbours, so that filtering draws no dark fringe.
     void Bleed();
 
+    /// A copy of half the size each way (at least one pixel), each pixel the mean of the four it covers, weighted
+    /// by their alpha as the device would blend them. Only clear pixels keep the plain mean of their colours.
+    Bitmap Halved() const;
+
     /// Copies `source` to (`left`, `top`) and repeats its outermost pixels `padding` times around it.
     void Paste(const Bitmap& source, int left, int top, int padding);
 

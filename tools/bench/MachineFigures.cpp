@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace glimmerpot
 {
@@ -32,11 +33,12 @@ struct FrameSamples
     Samples cpu;
     Samples drawCalls;
 
-    void AddFrames(Driver& driver, int count)
+    /// `before` is the milliseconds of work that the first frame also did, such as the tap that started it.
+    void AddFrames(Driver& driver, int count, double before = 0)
     {
         while (count-- > 0)
         {
-            const double update = Samples::Time([&] { driver.Step(); });
+            const double update = std::exchange(before, 0) + Samples::Time([&] { driver.Step(); });
             whole.Add(update + Samples::Time([&] { DrawToTheEnd(driver.GetGame()); }));
             cpu.Add(update + SceneRenderer::Statistics().batchingSeconds * 1000);
             drawCalls.Add(SceneRenderer::Statistics().drawCalls);
@@ -68,8 +70,9 @@ double OpenMachine(Driver& driver, const MachineInfo& machine)
 {
     driver.Run("lobby");
     DrawToTheEnd(driver.GetGame());
-    LevelScreenView::Open(*SlotsFactory::FindByName(machine.Name()));
+    const double tap = Samples::Time([&] { LevelScreenView::Open(*SlotsFactory::FindByName(machine.Name())); });
     FrameSamples frames;
+    frames.AddFrames(driver, 1, tap);
     while (!LevelEngine::Find())
         frames.AddFrames(driver, 1);
     frames.AddFrames(driver, 2);

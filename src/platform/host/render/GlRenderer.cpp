@@ -127,7 +127,10 @@ void GlRenderer::Prefetch(Texture& texture)
 void GlRenderer::Draw(const Frame& frame)
 {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->IsAbandoned(); });
+    UploadOneDecoded();
     Render(frame, static_cast<int>(frame.viewSize.x), static_cast<int>(frame.viewSize.y));
+    for (const auto& [texture, copy] : m_textures)
+        copy->ForgetUnwantedCopies();
 }
 
 Pixels GlRenderer::Capture(const Frame& frame, int width, int height)
@@ -208,6 +211,13 @@ GlProgram& GlRenderer::ProgramFor(const DrawState& state)
     if (!program)
         program = std::make_unique<GlProgram>(shader, defines);
     return *program;
+}
+
+void GlRenderer::UploadOneDecoded()
+{
+    for (const auto& [texture, copy] : m_textures)
+        if (copy->UploadIfDecoded())
+            return;
 }
 
 GlTexture& GlRenderer::CopyOf(Texture& texture)

@@ -2,6 +2,8 @@
 
 #include "platform/host/render/PictureCodec.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -31,12 +33,25 @@ Pixels DecodeFile(const std::string& path, GLenum format)
     return ForDevice(PictureCodec::LoadPng(path), format);
 }
 
+bool IsReady(const std::future<Pixels>& decoding)
+{
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// The size of a texture's level that the device expects.
+int LevelSide(int side, int level)
+{
+    return std::max(1, side >> level);
+}
+
 } // namespace
 
 GlTexture::GlTexture(Texture& source, GLenum format) : m_source(source.weak_from_this()), m_format(format)
 {
     if (!source.File().empty())
         m_decoded = std::async(std::launch::async, DecodeFile, source.File(), format);
+    for (const std::string& file : source.SmallerFiles())
+        m_decodedSmaller.push_back(std::async(std::launch::async, DecodeFile, file, format));
 }
 
 GlTexture::~GlTexture()
@@ -49,6 +64,7 @@ void GlTexture::Bind()
     const auto source = m_source.lock();
     if (m_name == 0)
         Create(*source);
+    m_bound = true;
     glBindTexture(GL_TEXTURE_2D, m_name);
     for (Texture::Patch& patch : source->TakePatches())
     {
@@ -58,13 +74,48 @@ void GlTexture::Bind()
     }
 }
 
+bool GlTexture::UploadIfDecoded()
+{
+    const auto source = m_source.lock();
+    if (m_name != 0 || !source || !m_decoded.valid() || !IsReady(m_decoded))
+        return false;
+    Create(*source);
+    return true;
+}
+
 void GlTexture::EnsureMipmaps()
 {
     if (std::exchange(m_hasMipmaps, true))
         return;
+    const auto source = m_source.lock();
+    if (!source->SmallerFiles().empty())
+        return UploadSmallerCopies(*source);
     // In still smaller copies the sprites of an atlas would run into each other.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
     glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTexture::ForgetUnwantedCopies()
+{
+    if (m_bound && std::ranges::all_of(m_decodedSmaller, IsReady))
+        m_decodedSmaller.clear();
+}
+
+void GlTexture::UploadSmallerCopies(const Texture& source)
+{
+    const std::vector<std::string>& files = source.SmallerFiles();
+    for (std::size_t index = 0; index < files.size(); ++index)
+    {
+        const int level = static_cast<int>(index) + 1;
+        std::future<Pixels>* decoding = index < m_decodedSmaller.size() ? &m_decodedSmaller[index] : nullptr;
+        const Pixels pixels = decoding != nullptr ? decoding->get() : DecodeFile(files[index], m_format);
+        if (pixels.width != LevelSide(source.Width(), level) || pixels.height != LevelSide(source.Height(), level))
+            throw std::runtime_error("the picture " + files[index] + " is not the size of its level");
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(m_format), pixels.width, pixels.height, 0, m_format,
+                     GL_UNSIGNED_BYTE, pixels.bytes.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(files.size()));
+    m_decodedSmaller.clear();
 }
 
 void GlTexture::Create(const Texture& source)

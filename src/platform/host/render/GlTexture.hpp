@@ -13,7 +13,7 @@ namespace glimmerpot
 class GlTexture
 {
 public:
-    /// Starts decoding the texture's file, if it has one, on a thread of its own.
+    /// Starts decoding the texture's file and its smaller copies, if it has them, on threads of their own.
     /// `format` is the channel order to store: `GL_RGBA` or `GL_BGRA_EXT`.
     GlTexture(Texture& source, GLenum format);
     ~GlTexture();
@@ -22,17 +22,25 @@ public:
 
     /// Binds it to the active unit, after uploading whatever is outstanding.
     void Bind();
-    /// Makes the bound texture's smaller copies, the first time.
+    /// Uploads the decoded picture ahead of its first use; false if there was nothing to upload yet.
+    bool UploadIfDecoded();
+    /// Gives the bound texture its smaller copies, the first time: the baked ones if there are, else made here.
     void EnsureMipmaps();
+    /// Called after each frame. Smaller copies that were decoded in advance but not wanted by the first frame
+    /// that drew the texture are forgotten; should they be wanted later, they are read again.
+    void ForgetUnwantedCopies();
     bool IsAbandoned() const { return m_source.expired(); }
 
 private:
     void Create(const Texture& source);
+    void UploadSmallerCopies(const Texture& source);
 
     std::weak_ptr<Texture> m_source;
     GLenum m_format;
     std::future<Pixels> m_decoded;
+    std::vector<std::future<Pixels>> m_decodedSmaller;
     GLuint m_name = 0;
+    bool m_bound = false;
     bool m_hasMipmaps = false;
 };
 
