@@ -87,8 +87,8 @@ Bitmap Bitmap::Halved() const
                     weighted[3] += pixel.alpha;
                 }
             const auto mean = [&](std::size_t channel) {
-                const unsigned value = weighted[3] == 0 ? (plain[channel] + 2) / 4
-                                                        : (weighted[channel] + weighted[3] / 2) / weighted[3];
+                const unsigned value =
+                    weighted[3] == 0 ? (plain[channel] + 2) / 4 : (weighted[channel] + weighted[3] / 2) / weighted[3];
                 return static_cast<std::uint8_t>(value);
             };
             half.At(x, y) = {mean(0), mean(1), mean(2), static_cast<std::uint8_t>((weighted[3] + 2) / 4)};

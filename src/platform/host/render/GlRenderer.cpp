@@ -185,10 +185,7 @@ void GlRenderer::BindTextures(const DrawState& state, const Sprite& second)
         glBindTexture(GL_TEXTURE_2D, 0);
 
     glActiveTexture(GL_TEXTURE0);
-    GlTexture& first = CopyOf(*state.texture);
-    first.Bind();
-    if (state.reduced)
-        first.EnsureMipmaps();
+    CopyOf(*state.texture).Bind(state.reduced);
     glBindSampler(0, state.reduced ? m_mipmapSampler : 0);
 }
 

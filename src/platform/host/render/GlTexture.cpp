@@ -59,11 +59,11 @@ GlTexture::~GlTexture()
     glDeleteTextures(1, &m_name);
 }
 
-void GlTexture::Bind()
+void GlTexture::Bind(bool reduced)
 {
     const auto source = m_source.lock();
     if (m_name == 0)
-        Create(*source);
+        Create(*source, reduced);
     m_bound = true;
     glBindTexture(GL_TEXTURE_2D, m_name);
     for (Texture::Patch& patch : source->TakePatches())
@@ -72,6 +72,8 @@ void GlTexture::Bind()
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, pixels.width, pixels.height, m_format, GL_UNSIGNED_BYTE,
                         pixels.bytes.data());
     }
+    if (reduced)
+        EnsureMipmaps(*source);
 }
 
 bool GlTexture::UploadIfDecoded()
@@ -79,20 +81,8 @@ bool GlTexture::UploadIfDecoded()
     const auto source = m_source.lock();
     if (m_name != 0 || !source || !m_decoded.valid() || !IsReady(m_decoded))
         return false;
-    Create(*source);
+    Create(*source, false);
     return true;
-}
-
-void GlTexture::EnsureMipmaps()
-{
-    if (std::exchange(m_hasMipmaps, true))
-        return;
-    const auto source = m_source.lock();
-    if (!source->SmallerFiles().empty())
-        return UploadSmallerCopies(*source);
-    // In still smaller copies the sprites of an atlas would run into each other.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTexture::ForgetUnwantedCopies()
@@ -101,14 +91,25 @@ void GlTexture::ForgetUnwantedCopies()
         m_decodedSmaller.clear();
 }
 
+void GlTexture::EnsureMipmaps(const Texture& source)
+{
+    if (std::exchange(m_hasMipmaps, true))
+        return;
+    if (!source.SmallerFiles().empty())
+        return UploadSmallerCopies(source);
+    // In still smaller copies the sprites of an atlas would run into each other.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void GlTexture::UploadSmallerCopies(const Texture& source)
 {
     const std::vector<std::string>& files = source.SmallerFiles();
     for (std::size_t index = 0; index < files.size(); ++index)
     {
         const int level = static_cast<int>(index) + 1;
-        std::future<Pixels>* decoding = index < m_decodedSmaller.size() ? &m_decodedSmaller[index] : nullptr;
-        const Pixels pixels = decoding != nullptr ? decoding->get() : DecodeFile(files[index], m_format);
+        const Pixels pixels =
+            index < m_decodedSmaller.size() ? m_decodedSmaller[index].get() : DecodeFile(files[index], m_format);
         if (pixels.width != LevelSide(source.Width(), level) || pixels.height != LevelSide(source.Height(), level))
             throw std::runtime_error("the picture " + files[index] + " is not the size of its level");
         glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(m_format), pixels.width, pixels.height, 0, m_format,
@@ -118,7 +119,7 @@ void GlTexture::UploadSmallerCopies(const Texture& source)
     m_decodedSmaller.clear();
 }
 
-void GlTexture::Create(const Texture& source)
+void GlTexture::Create(const Texture& source, bool withSmallerCopies)
 {
     const Pixels pixels = m_decoded.valid() ? m_decoded.get() : ForDevice(source.GetPixels(), m_format);
     const bool blank = pixels.bytes.empty();
@@ -127,12 +128,22 @@ void GlTexture::Create(const Texture& source)
 
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The device makes room for the smaller copies at once only if it is told of them before the first level
+    // arrives; adding them afterwards moves the whole texture. They cost a third more memory, so only a texture
+    // that is drawn reduced from the start gets that room.
+    const bool roomForCopies = withSmallerCopies && !source.SmallerFiles().empty();
+    if (roomForCopies)
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(source.SmallerFiles().size()));
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_format), source.Width(), source.Height(), 0, m_format,
                  GL_UNSIGNED_BYTE, blank ? nullptr : pixels.bytes.data());
+    // Only the batches that need the smaller copies sample them, through a sampler of their own.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 } // namespace glimmerpot

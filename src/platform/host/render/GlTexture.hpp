@@ -20,19 +20,19 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    /// Binds it to the active unit, after uploading whatever is outstanding.
-    void Bind();
+    /// Binds it to the active unit, after uploading whatever is outstanding. A texture bound `reduced` gets its
+    /// smaller copies, the first time: the baked ones if there are, else made here.
+    void Bind(bool reduced = false);
     /// Uploads the decoded picture ahead of its first use; false if there was nothing to upload yet.
     bool UploadIfDecoded();
-    /// Gives the bound texture its smaller copies, the first time: the baked ones if there are, else made here.
-    void EnsureMipmaps();
     /// Called after each frame. Smaller copies that were decoded in advance but not wanted by the first frame
     /// that drew the texture are forgotten; should they be wanted later, they are read again.
     void ForgetUnwantedCopies();
     bool IsAbandoned() const { return m_source.expired(); }
 
 private:
-    void Create(const Texture& source);
+    void Create(const Texture& source, bool withSmallerCopies);
+    void EnsureMipmaps(const Texture& source);
     void UploadSmallerCopies(const Texture& source);
 
     std::weak_ptr<Texture> m_source;
