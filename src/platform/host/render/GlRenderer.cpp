@@ -128,6 +128,7 @@ void GlRenderer::Draw(const Frame& frame)
 {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->IsAbandoned(); });
     UploadOneDecoded();
+    ReserveNewTextures(frame);
     Render(frame, static_cast<int>(frame.viewSize.x), static_cast<int>(frame.viewSize.y));
     for (const auto& [texture, copy] : m_textures)
         copy->ForgetUnwantedCopies();
@@ -208,6 +209,15 @@ GlProgram& GlRenderer::ProgramFor(const DrawState& state)
     if (!program)
         program = std::make_unique<GlProgram>(shader, defines);
     return *program;
+}
+
+void GlRenderer::ReserveNewTextures(const Frame& frame)
+{
+    // The reduced batches first, so that a texture that some of them use gets room for its smaller copies.
+    for (const bool reduced : {true, false})
+        for (const Batch& batch : frame.batches)
+            if (batch.state.reduced == reduced)
+                CopyOf(*batch.state.texture).Reserve(reduced);
 }
 
 void GlRenderer::UploadOneDecoded()

@@ -62,8 +62,9 @@ GlTexture::~GlTexture()
 void GlTexture::Bind(bool reduced)
 {
     const auto source = m_source.lock();
-    if (m_name == 0)
-        Create(*source, reduced);
+    Reserve(reduced);
+    if (!std::exchange(m_filled, true))
+        Fill(*source);
     m_bound = true;
     glBindTexture(GL_TEXTURE_2D, m_name);
     for (Texture::Patch& patch : source->TakePatches())
@@ -76,12 +77,39 @@ void GlTexture::Bind(bool reduced)
         EnsureMipmaps(*source);
 }
 
+void GlTexture::Reserve(bool withSmallerCopies)
+{
+    if (m_name != 0)
+        return;
+    const auto source = m_source.lock();
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The device makes room for the smaller copies at once only if it is told of them before the first level
+    // arrives; adding them afterwards moves the whole texture. They cost a third more memory, so only a texture
+    // that is drawn reduced from the start gets that room.
+    if (withSmallerCopies && !source->SmallerFiles().empty())
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(source->SmallerFiles().size()));
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_format), source->Width(), source->Height(), 0, m_format,
+                 GL_UNSIGNED_BYTE, nullptr);
+    // Only the batches that need the smaller copies sample them, through a sampler of their own.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
 bool GlTexture::UploadIfDecoded()
 {
     const auto source = m_source.lock();
-    if (m_name != 0 || !source || !m_decoded.valid() || !IsReady(m_decoded))
+    if (m_filled || !source || !m_decoded.valid() || !IsReady(m_decoded))
         return false;
-    Create(*source, false);
+    Reserve(false);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    m_filled = true;
+    Fill(*source);
     return true;
 }
 
@@ -119,31 +147,15 @@ void GlTexture::UploadSmallerCopies(const Texture& source)
     m_decodedSmaller.clear();
 }
 
-void GlTexture::Create(const Texture& source, bool withSmallerCopies)
+void GlTexture::Fill(const Texture& source)
 {
     const Pixels pixels = m_decoded.valid() ? m_decoded.get() : ForDevice(source.GetPixels(), m_format);
-    const bool blank = pixels.bytes.empty();
-    if (!blank && (pixels.width != source.Width() || pixels.height != source.Height()))
+    if (pixels.bytes.empty())
+        return;
+    if (pixels.width != source.Width() || pixels.height != source.Height())
         throw std::runtime_error("the picture " + source.File() + " is not the size that its atlas says");
-
-    glGenTextures(1, &m_name);
-    glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The device makes room for the smaller copies at once only if it is told of them before the first level
-    // arrives; adding them afterwards moves the whole texture. They cost a third more memory, so only a texture
-    // that is drawn reduced from the start gets that room.
-    const bool roomForCopies = withSmallerCopies && !source.SmallerFiles().empty();
-    if (roomForCopies)
-    {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(source.SmallerFiles().size()));
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_format), source.Width(), source.Height(), 0, m_format,
-                 GL_UNSIGNED_BYTE, blank ? nullptr : pixels.bytes.data());
-    // Only the batches that need the smaller copies sample them, through a sampler of their own.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, m_format, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
 }
 
 } // namespace glimmerpot

@@ -23,6 +23,8 @@ public:
     /// Binds it to the active unit, after uploading whatever is outstanding. A texture bound `reduced` gets its
     /// smaller copies, the first time: the baked ones if there are, else made here.
     void Bind(bool reduced = false);
+    /// Has the device set aside the texture's memory, which takes longer than filling it. Nothing once it has.
+    void Reserve(bool withSmallerCopies);
     /// Uploads the decoded picture ahead of its first use; false if there was nothing to upload yet.
     bool UploadIfDecoded();
     /// Called after each frame. Smaller copies that were decoded in advance but not wanted by the first frame
@@ -31,7 +33,8 @@ public:
     bool IsAbandoned() const { return m_source.expired(); }
 
 private:
-    void Create(const Texture& source, bool withSmallerCopies);
+    /// Writes the picture into the bound texture, once it has been decoded.
+    void Fill(const Texture& source);
     void EnsureMipmaps(const Texture& source);
     void UploadSmallerCopies(const Texture& source);
 
@@ -40,6 +43,7 @@ private:
     std::future<Pixels> m_decoded;
     std::vector<std::future<Pixels>> m_decodedSmaller;
     GLuint m_name = 0;
+    bool m_filled = false;
     bool m_bound = false;
     bool m_hasMipmaps = false;
 };
