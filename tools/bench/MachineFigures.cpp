@@ -23,6 +23,9 @@ namespace
 {
 constexpr int SPIN_FRAMES = 170;
 constexpr int CELEBRATION_FRAMES = 70;
+/// Spins on every machine before memory is first read, and then those that must not make it grow.
+constexpr int SETTLING_SPINS = 50;
+constexpr int LONG_RUN_SPINS = 10000;
 constexpr std::string_view RICH_PLAYER =
     "service ads no-fill\n lobby\n set PlayerLevel 90\n set SoftCurrency 9000000000000";
 
@@ -155,6 +158,20 @@ void MeasureMemory(Figures& figures)
         FrameSamples().AddFrames(driver, 10);
     }
     figures["resident_mb"] = ResidentMegabytes();
+}
+
+void MeasureGrowth(Figures& figures)
+{
+    Driver driver({});
+    driver.RunScript(RICH_PLAYER);
+    const auto playEach = [&](int spins) {
+        for (const MachineInfo& machine : MACHINES)
+            driver.RunScript(fmt::format("open {}\n play {}", machine.Name(), spins));
+    };
+    playEach(SETTLING_SPINS);
+    const double settled = ResidentMegabytes();
+    playEach(LONG_RUN_SPINS / static_cast<int>(std::size(MACHINES)));
+    figures["resident_growth"] = ResidentMegabytes() / settled;
 }
 
 void MeasureHeadless(Figures& figures)
