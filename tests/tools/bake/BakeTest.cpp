@@ -136,5 +136,23 @@ TEST(Bitmap, BleedsColourButNotAlphaAndRepeatsItsEdge)
     EXPECT_EQ(page.At(0, 0).alpha, 255);
     EXPECT_EQ(page.At(3, 4).alpha, 0);
 }
+
+TEST(Bitmap, AHalvedCopyWeighsColourByCoverageAndKeepsTheColourOfClearPixels)
+{
+    Bitmap picture(5, 3);
+    picture.At(0, 0) = {200, 0, 0, 255};
+    picture.At(1, 0) = {0, 0, 200, 85};
+    picture.At(2, 0) = {100, 100, 100, 0};
+    picture.At(3, 0) = {60, 60, 60, 0};
+    const Bitmap half = picture.Halved();
+    ASSERT_EQ(half.Width(), 2);
+    ASSERT_EQ(half.Height(), 1);
+    EXPECT_EQ(half.At(0, 0).red, 150);
+    EXPECT_EQ(half.At(0, 0).blue, 50);
+    EXPECT_EQ(half.At(0, 0).alpha, 85);
+    EXPECT_EQ(half.At(1, 0).red, 40);
+    EXPECT_EQ(half.At(1, 0).alpha, 0);
+    EXPECT_EQ(Bitmap(1, 1).Halved().Width(), 1);
+}
 } // namespace
 } // namespace glimmerpot::bake
