@@ -41,7 +41,8 @@ Atlas::Atlas(std::string name, std::vector<BakedSprite> sprites) : m_name(std::m
 
 std::string Atlas::Fingerprint() const
 {
-    std::string fingerprint = Index();
+    // Names the form of the page files, so that pages written in an older one are not taken from the cache.
+    std::string fingerprint = "banded\n" + Index();
     for (const Page& page : m_pages)
         for (const Page::Slot& slot : page.Slots())
             fingerprint += slot.baked.png.filename().string();

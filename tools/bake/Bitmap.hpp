@@ -20,7 +20,12 @@ public:
 
     Bitmap(int width, int height);
 
+    /// The private chunk that lists where each band of rows starts in the compressed stream (after the band
+    /// height, each a big-endian 32-bit number). A band starts afresh, so that the bands can be decoded at once.
+    static constexpr std::string_view BANDS_CHUNK = "rwBN";
+
     static Bitmap Load(const Path& png);
+    /// Writes an ordinary PNG, whose rows are compressed in bands that `BANDS_CHUNK` lists.
     void Save(const Path& png) const;
 
     int Width() const { return m_width; }

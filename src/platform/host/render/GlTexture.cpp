@@ -12,11 +12,11 @@ namespace glimmerpot
 namespace
 {
 
-Pixels ForDevice(Pixels pixels, GLenum format)
+/// Premultiplies by alpha and puts the channels in the device's order, in place.
+void ConvertForDevice(std::uint8_t* begin, std::uint8_t* end, GLenum format)
 {
     const bool swapped = format != GL_RGBA;
-    std::uint8_t* const end = pixels.bytes.data() + pixels.bytes.size();
-    for (std::uint8_t* pixel = pixels.bytes.data(); pixel != end; pixel += Pixels::CHANNELS)
+    for (std::uint8_t* pixel = begin; pixel != end; pixel += Pixels::CHANNELS)
     {
         const unsigned alpha = pixel[3];
         const unsigned first = pixel[swapped ? 2 : 0];
@@ -25,12 +25,19 @@ Pixels ForDevice(Pixels pixels, GLenum format)
         pixel[1] = static_cast<std::uint8_t>((pixel[1] * alpha + 127) / 255);
         pixel[2] = static_cast<std::uint8_t>((third * alpha + 127) / 255);
     }
+}
+
+Pixels ForDevice(Pixels pixels, GLenum format)
+{
+    ConvertForDevice(pixels.bytes.data(), pixels.bytes.data() + pixels.bytes.size(), format);
     return pixels;
 }
 
+/// Each band is converted on the thread that decoded it.
 Pixels DecodeFile(const std::string& path, GLenum format)
 {
-    return ForDevice(PictureCodec::LoadPng(path), format);
+    return PictureCodec::LoadPng(
+        path, [format](std::uint8_t* begin, std::uint8_t* end) { ConvertForDevice(begin, end, format); });
 }
 
 bool IsReady(const std::future<Pixels>& decoding)
