@@ -69,6 +69,7 @@ constexpr std::string_view BANDS_CHUNK = "rwBN";
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t ZLIB_HEADER = 2;
 constexpr std::size_t ZLIB_TRAILER = 4;
+constexpr std::size_t DECODING_THREADS = 4;
 
 struct BandedPng
 {
@@ -158,6 +159,26 @@ std::optional<uLong> InflateBand(const BandedPng& png, std::size_t band, Pixels&
     return checksum;
 }
 
+/// The bytes that a band inflates to: its rows, each with its filter byte.
+z_off_t BandLength(const BandedPng& png, std::size_t band)
+{
+    const std::size_t rows = std::min(png.bandRows, png.height - band * png.bandRows);
+    return static_cast<z_off_t>(rows * (1 + png.width * Pixels::CHANNELS));
+}
+
+/// Inflates the bands from `first` up to `last` one after another, and returns the checksum of them all.
+std::optional<uLong> InflateBands(const BandedPng& png, std::size_t first, std::size_t last, Pixels& pixels,
+                                  const PictureCodec::BandDone& done)
+{
+    std::optional<uLong> checksum = InflateBand(png, first, pixels, done);
+    for (std::size_t band = first + 1; band < last && checksum; ++band)
+        if (const std::optional<uLong> part = InflateBand(png, band, pixels, done))
+            checksum = adler32_combine(*checksum, *part, BandLength(png, band));
+        else
+            checksum.reset();
+    return checksum;
+}
+
 /// Decodes the bands of one of the bake's pictures side by side; nothing if it is not one or is damaged.
 std::optional<Pixels> ReadInBands(std::string_view file, const PictureCodec::BandDone& done)
 {
@@ -165,15 +186,21 @@ std::optional<Pixels> ReadInBands(std::string_view file, const PictureCodec::Ban
     if (!png)
         return std::nullopt;
     Pixels pixels(static_cast<int>(png->width), static_cast<int>(png->height));
-    std::vector<std::future<std::optional<uLong>>> bands;
-    for (std::size_t band = 1; band < png->bandStarts.size(); ++band)
-        bands.push_back(std::async(std::launch::async, InflateBand, std::cref(*png), band, std::ref(pixels), done));
-    std::optional<uLong> checksum = InflateBand(*png, 0, pixels, done);
-    for (std::size_t band = 1; band < png->bandStarts.size(); ++band)
+    // Several pages are read at once, so a few threads to each keep the drawing's threads from being crowded out.
+    const std::size_t bandCount = png->bandStarts.size();
+    const std::size_t threads = std::min(bandCount, DECODING_THREADS);
+    const auto firstOf = [&](std::size_t thread) { return thread * bandCount / threads; };
+    std::vector<std::future<std::optional<uLong>>> parts;
+    for (std::size_t thread = 1; thread < threads; ++thread)
+        parts.push_back(std::async(std::launch::async, InflateBands, std::cref(*png), firstOf(thread),
+                                   firstOf(thread + 1), std::ref(pixels), std::cref(done)));
+    std::optional<uLong> checksum = InflateBands(*png, 0, firstOf(1), pixels, done);
+    for (std::size_t thread = 1; thread < threads; ++thread)
     {
-        const std::optional<uLong> part = bands[band - 1].get();
-        const std::size_t rows = std::min(png->bandRows, png->height - band * png->bandRows);
-        const auto length = static_cast<z_off_t>(rows * (1 + png->width * Pixels::CHANNELS));
+        const std::optional<uLong> part = parts[thread - 1].get();
+        z_off_t length = 0;
+        for (std::size_t band = firstOf(thread); band < firstOf(thread + 1); ++band)
+            length += BandLength(*png, band);
         checksum = checksum && part ? std::optional(adler32_combine(*checksum, *part, length)) : std::nullopt;
     }
     if (!checksum || *checksum != BigEndian(png->stream, png->stream.size() - ZLIB_TRAILER, ZLIB_TRAILER))
