@@ -63,6 +63,7 @@ void LevelScreenView::Init(const ViewParams&)
 
 void LevelScreenView::FadeOut()
 {
+    _fetchedArt.clear();
     DestroyLevel();
     ScreenView::FadeOut();
 }
