@@ -14,6 +14,7 @@
 #include "app/components/ads/AdsManager.hpp"
 #include "app/components/ads/ConsentManager.hpp"
 #include "app/model/GameModel.hpp"
+#include "app/model/ProfileHelper.hpp"
 #include "app/model/SoundModel.hpp"
 #include "app/model/server/ServerModel.hpp"
 #include "app/model/user/FacebookScript.hpp"
@@ -195,6 +196,7 @@ void MainContextBootstrap::InitGame()
     state.CanAutoSetbetOnStart = true;
     m_GameModel->Save();
     SlotsFactory::Init();
+    ProfileHelper::PayOwedCoins();
 
     // Front to back; whatever else the canvas holds stays in front of them all.
     for (const Handle<Node>& layer : {ObjectPoolGo, EffectHelperGo, PreloaderContainerGo, ScreenHolderGo})

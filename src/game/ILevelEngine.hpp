@@ -38,6 +38,8 @@ public:
     virtual void LevelUpComplete() = 0;
     virtual void LevelUpUnlockSlotComplete() = 0;
     virtual void BigWinComplete() = 0;
+    /// The card game's result, doubled or lost, becomes the win in the bar.
+    virtual void SetCurrentWin(std::int64_t coins) = 0;
     virtual void DoubleUpComplete() = 0;
     virtual void ShowWinAnimationComplete(std::int64_t lastWinCredits) = 0;
     virtual void RateUsComplete() = 0;

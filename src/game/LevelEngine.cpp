@@ -1,5 +1,6 @@
 #include "game/LevelEngine.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/CurrencyDispatcher.hpp"
 #include "app/model/GameModel.hpp"
@@ -66,13 +67,35 @@ void LevelEngine::OnDestroy()
     ReleaseTopBar();
 }
 
+void LevelEngine::Update()
+{
+    if (IsCurrent())
+        KeepOwedWin();
+}
+
 void LevelEngine::OnApplicationQuit()
 {
-    const std::int64_t owed = std::exchange(_currentWin, 0) + std::exchange(m_uncountedWin, 0);
-    if (owed > 0 && !ListaBot->IsCollecting())
+    const std::int64_t owed = OwedWin();
+    _currentWin = m_uncountedWin = 0;
+    KeepOwedWin();
+    if (owed > 0)
         ProfileHelper::AddSoftCurrency(owed, CurrencyDispatcher::DEFAULT);
     if (LevelUpVo& levelUp = ProfileHelper::LastLevelUpInfo(); std::exchange(levelUp.IsLevelUp, false))
+    {
+        ProfileHelper::ClearOwedLevelUpReward(levelUp.LevelUpReward);
         ProfileHelper::AddSoftCurrency(levelUp.LevelUpReward, CurrencyDispatcher::DEFAULT);
+    }
+}
+
+std::int64_t LevelEngine::OwedWin() const
+{
+    // The collect has credited the bar's win already, and the spin has been counted into it.
+    return ListaBot->IsCollecting() ? 0 : MathHelper::SaturatingAdd(_currentWin, m_uncountedWin);
+}
+
+void LevelEngine::KeepOwedWin()
+{
+    ProfileHelper::KeepOwedWin(OwedWin());
 }
 
 void LevelEngine::BeginFeature()

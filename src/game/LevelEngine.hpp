@@ -70,6 +70,7 @@ public:
     // Wins
 
     void BigWinComplete() override;
+    void SetCurrentWin(std::int64_t coins) override;
     void DoubleUpComplete() override;
     void ShowWinAnimationComplete(std::int64_t lastWinCredits) override;
     void PayOut(std::int64_t coins, Vec2 from) override;
@@ -146,6 +147,12 @@ private:
 
     /// False for a machine that a newer one has replaced, during the rest of that frame.
     bool IsCurrent() const { return Find() == this; }
+
+    void Update() override;
+    /// All that the player has won here and not been credited yet.
+    std::int64_t OwedWin() const;
+    /// Lets the profile owe it, so that the next launch pays it if this game is killed before the collect.
+    void KeepOwedWin();
 
     void SazkaMinusButtonClick();
     void SazkaPlusButtonClick();

@@ -64,11 +64,21 @@ public:
     /// The share of the current level already gathered.
     static float GetLevelProgress();
     static std::int64_t GetLevelUpRewardByPlayerLevel(int playerLevel);
-    /// Raises the level as often as the experience fills it. The reward is left in LastLevelUpInfo.
+    /// Raises the level as often as the experience fills it. The reward is left in LastLevelUpInfo, and owed.
     static void AddExperience(std::int64_t experience, std::string_view levelId = {});
     static void RecountLevelUp(std::int64_t lastExperience);
     /// Logs the whole experience curve, for tuning.
     static void TestLog();
+
+    // Owed coins: won, and not credited yet. The profile keeps them beside the balance, which lacks them, until they
+    // are paid; whoever pays them clears them in the same frame, so that one save carries both.
+
+    /// Records what the running machine owes now: the win in its bar, on its way there or at stake in the card game.
+    static void KeepOwedWin(std::int64_t coins);
+    /// Takes a level-up's reward off what is owed. The caller credits it.
+    static void ClearOwedLevelUpReward(std::int64_t reward);
+    /// Pays what a game that was killed left owing. Start-up calls it once, before the lobby opens.
+    static void PayOwedCoins();
 
     // Purchase tier: the price level at which the player is made offers
 

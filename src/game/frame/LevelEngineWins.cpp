@@ -46,6 +46,7 @@ void LevelEngine::AddToCurrentWin(std::int64_t coins, float countSeconds)
 {
     _currentWin += coins;
     m_uncountedWin = std::max<std::int64_t>(m_uncountedWin - coins, 0);
+    KeepOwedWin();
     ListaBot->RefreshWin(true, countSeconds);
 }
 
@@ -110,6 +111,12 @@ void LevelEngine::RiskButtonClick()
         DoubleUpComplete();
 }
 
+void LevelEngine::SetCurrentWin(std::int64_t coins)
+{
+    _currentWin = coins;
+    KeepOwedWin();
+}
+
 void LevelEngine::DoubleUpComplete()
 {
     ListaBot->RefreshWin(false, 0);
@@ -149,6 +156,7 @@ void LevelEngine::AfterEverySpinActions(bool isFeatureSpin, bool featuregameEnd,
 void LevelEngine::PayOut(std::int64_t coins, Vec2 from)
 {
     m_totalPaidOut += coins;
+    KeepOwedWin();
     EffectHelper::Instance().FlyToTopBar(coins, from);
 }
 

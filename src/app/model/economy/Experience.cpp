@@ -110,6 +110,7 @@ void ProfileHelper::RecountLevelUp(std::int64_t lastExperience)
     if (climb.IsLevelUp)
     {
         climb.IsQuietLevelUp = lastExperience == 0 || need / lastExperience < AllDefinitions::LEVEL_UP_QUIET_MIN_SPINS;
+        Profile().OwedLevelUpReward = MathHelper::SaturatingAdd(Profile().OwedLevelUpReward, climb.LevelUpReward);
         Record(std::move(climb), LastLevelUpInfo());
         Profile().Save();
     }

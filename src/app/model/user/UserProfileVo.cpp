@@ -67,6 +67,8 @@ void UserProfileVo::MapJson(JsonMapper& json)
     json.Field("PromisedBestDeals", PromisedBestDeals);
     json.Field("GrantedTransactionIds", GrantedTransactionIds);
     json.Field("OwedWheelSpin", OwedWheelSpin);
+    json.Field("OwedWin", OwedWin);
+    json.Field("OwedLevelUpReward", OwedLevelUpReward);
 
     // The experience curve and the level tables begin at level 1.
     if (json.IsReading() && PlayerLevel < 1)

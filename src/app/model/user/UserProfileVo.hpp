@@ -54,6 +54,11 @@ struct UserProfileVo
     std::vector<std::string> GrantedTransactionIds; ///< So that a purchase delivered again is not granted again.
     /// By product: the coins that the best deal showed when Buy was last pressed.
     std::map<std::string, std::int64_t> PromisedBestDeals;
+    /// Won and not collected: the win in a machine's bar or on its way there, a stake of the card game, or what a
+    /// feature has gathered. The balance lacks it; the next launch pays what a killed game left here.
+    std::int64_t OwedWin = 0;
+    /// The rewards of level-ups that have not been taken yet, shown or not. Paid like `OwedWin`.
+    std::int64_t OwedLevelUpReward = 0;
 
     /// Not stored: counts the calls of `Save` on this object. It goes on where `Version` cannot rise, so that a
     /// profile whose version stands at a limit is still saved after a change.

@@ -6,11 +6,13 @@
 #include "app/model/GameModel.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/SoundModel.hpp"
+#include "app/model/user/UserModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/doubleWinCardsPopup/GambleItemScript.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "game/ILevelEngine.hpp"
 #include "game/LevelEngineBoss.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Random.hpp"
@@ -186,8 +188,13 @@ void DoubleWinCardsPopup::ReportStatistics() const
 
 void DoubleWinCardsPopup::WriteBack() const
 {
-    if (ILevelEngine* machine = LevelScreenView::RunningMachine())
-        machine->_currentWin = _vyhra;
+    ILevelEngine* machine = LevelScreenView::RunningMachine();
+    if (!machine)
+        return;
+    // On the disk before the card is seen, so that no kill undoes a loss.
+    machine->SetCurrentWin(_vyhra);
+    if (!UserModel::Instance().SaveDurably())
+        Log::Warning("The card game's stake is not on the disk yet");
 }
 
 void DoubleWinCardsPopup::Collect()

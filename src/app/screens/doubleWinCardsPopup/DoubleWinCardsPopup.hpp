@@ -10,7 +10,8 @@ class Button;
 class GambleItemScript;
 
 /// Red or black for the running machine's uncollected win: each right guess climbs a rung, a wrong one loses all.
-/// The machine's win follows every guess at once, so quitting in the middle pays what was at stake and undoes no loss.
+/// The machine's win follows every guess at once, so quitting or a kill in the middle pays what was at stake and undoes
+/// no loss.
 class DoubleWinCardsPopup : public ScreenView
 {
 public:

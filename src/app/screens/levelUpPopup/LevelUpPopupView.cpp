@@ -64,8 +64,10 @@ void LevelUpPopupView::FadeIn()
 
 void LevelUpPopupView::OnApplicationQuit()
 {
-    if (std::exchange(m_offer, nullptr))
-        ProfileHelper::AddSoftCurrency(m_reward, CurrencyDispatcher::DEFAULT);
+    if (!std::exchange(m_offer, nullptr))
+        return;
+    ProfileHelper::ClearOwedLevelUpReward(m_reward);
+    ProfileHelper::AddSoftCurrency(m_reward, CurrencyDispatcher::DEFAULT);
 }
 
 void LevelUpPopupView::ShowAmounts()
@@ -114,6 +116,7 @@ void LevelUpPopupView::GetReward(bool doubleReward)
     const std::int64_t amount = doubleReward ? RaisedReward() : m_reward;
     const Node& source = GetNode().Require(doubleReward ? "PositionDoubleCoin" : "PositionNormalCoin");
     AnalyticsWrapper::ReportLevelUpReward(amount);
+    ProfileHelper::ClearOwedLevelUpReward(m_reward);
     EffectHelper::Instance().FlyToTopBar(amount, source.WorldPosition());
     Leave(doubleReward);
 }

@@ -41,13 +41,17 @@ void QuietLevelUpReward::Show(std::int64_t reward)
 
 void QuietLevelUpReward::Pay()
 {
-    EffectHelper::Instance().FlyToTopBar(std::exchange(m_owed, 0),
-                                         GetNode().Require("LevelUpCoinIcon").WorldPosition());
+    const std::int64_t reward = std::exchange(m_owed, 0);
+    ProfileHelper::ClearOwedLevelUpReward(reward);
+    EffectHelper::Instance().FlyToTopBar(reward, GetNode().Require("LevelUpCoinIcon").WorldPosition());
 }
 
 void QuietLevelUpReward::OnApplicationQuit()
 {
-    if (m_owed > 0)
-        ProfileHelper::AddSoftCurrency(std::exchange(m_owed, 0), CurrencyDispatcher::DEFAULT);
+    if (m_owed <= 0)
+        return;
+    const std::int64_t reward = std::exchange(m_owed, 0);
+    ProfileHelper::ClearOwedLevelUpReward(reward);
+    ProfileHelper::AddSoftCurrency(reward, CurrencyDispatcher::DEFAULT);
 }
 } // namespace glimmerpot

@@ -28,7 +28,7 @@ constexpr std::string_view STORED =
     R"("TimeToLevelUpAfterCapSecs":4},"ImpressionBuySomethingCounter":21,"ImpressionsToDecreasePurchaseTier":22,)"
     R"("SpinsAfterPurchaseCounter":23,"PromisedBestDeals":{"b":24},)"
     R"("GrantedTransactionIds":["t"],"OwedWheelSpin":{"Type":2,"GameProductId":"d",)"
-    R"("Prizes":[30,20],"WinId":2,"IsCounted":true}})";
+    R"("Prizes":[30,20],"WinId":2,"IsCounted":true},"OwedWin":25,"OwedLevelUpReward":26})";
 
 TEST(UserProfileVo, KeepsItsStoredForm)
 {

@@ -1,0 +1,164 @@
+#include "app/model/BetInfoVo.hpp"
+#include "app/model/user/UserProfileVo.hpp"
+#include "tests/support/MachineTest.hpp"
+#include "tools/drive/PlainPlayer.hpp"
+
+#include <fmt/core.h>
+
+namespace glimmerpot
+{
+namespace
+{
+class KillTest : public MachineTest
+{
+protected:
+    void SetUp() override { Open("Zozidida"); }
+
+    /// The next paid spin fills the level.
+    void FillLevelWith(std::string_view outcome)
+    {
+        const std::int64_t need = ProfileHelper::GetExperienceNeedForNextLevel(ProfileHelper::GetPlayerLevel());
+        Drive(fmt::format("set ExperienceCurrentLevel {}", need - 1));
+        SpinTo(outcome);
+    }
+
+    static std::int64_t RewardOfNextLevel(int levels = 1)
+    {
+        std::int64_t reward = 0;
+        for (int level = 1; level <= levels; ++level)
+            reward += ProfileHelper::GetLevelUpRewardByPlayerLevel(ProfileHelper::GetPlayerLevel() + level);
+        return reward;
+    }
+
+    /// A bet at which the level is filled by fewer than six spins, so that its level-up gets no popup.
+    static std::int64_t QuietBet()
+    {
+        const std::int64_t need = ProfileHelper::GetExperienceNeedForNextLevel(ProfileHelper::GetPlayerLevel());
+        return need / 5;
+    }
+
+    /// Red, once the card is there, and runs until the guess is known but not yet shown.
+    void Guess() { Drive("await target RedButton\n wait 1\n tap RedButton\n wait 0.1"); }
+
+    void GuessUntilWrong()
+    {
+        while (Machine()._currentWin > 0)
+            Guess();
+    }
+};
+
+TEST_F(KillTest, TheNextLaunchPaysWhatAKilledGameOwedAndPaysItOnce)
+{
+    struct Stage
+    {
+        const char* name;
+        std::function<void()> play;
+        /// What the last spin has won, in its bets.
+        int win;
+        /// Levels reached, whose rewards are due as well.
+        int levels = 0;
+    };
+    const Stage stages[] = {
+        {"counted in part",
+         [this] {
+             SpinTo("7");
+             Drive("wait 1.2\n expect machine.current_win > 0");
+         },
+         7},
+        {"waiting",
+         [this] {
+             SpinTo("5");
+             Drive("wait 9");
+         },
+         5},
+        {"being collected",
+         [this] {
+             SpinTo("5");
+             Drive("wait 9\n tap Spin\n wait 0.5");
+         },
+         5},
+        {"behind its popup",
+         [this] {
+             SpinTo("20");
+             Drive("until MegaWinPopup");
+         },
+         20},
+        {"doubled",
+         [this] {
+             SpinTo("5");
+             Drive("switch RISK_ALWAYS_WIN on\n wait 9\n tap Gamble");
+             Guess();
+         },
+         10},
+        {"gambled away",
+         [this] {
+             SpinTo("5");
+             Drive("wait 9\n tap Gamble");
+             GuessUntilWrong();
+         },
+         0},
+        {"level-up behind a win",
+         [this] {
+             FillLevelWith("5");
+             Drive("wait 9");
+         },
+         5, 1},
+        {"level-up in its popup",
+         [this] {
+             FillLevelWith("0");
+             Drive("until LevelUpPopup");
+         },
+         0, 1},
+        {"quiet level-up on its way",
+         [this] {
+             // Only the first level-up of a run has a popup whatever its pace.
+             Drive("service ads no-fill");
+             FillLevelWith("0");
+             Drive("until LevelUpPopup\n wait 2\n tap CloseButton\n wait 2\n expect popups == []");
+             Machine().SelectBet(QuietBet());
+             FillLevelWith("0");
+             Drive("wait 0.4\n expect shown LevelUpInfo\n expect popups == []");
+         },
+         0, 2},
+    };
+    for (const Stage& stage : stages)
+    {
+        SCOPED_TRACE(stage.name);
+        const std::int64_t before = Balance() + RewardOfNextLevel(stage.levels);
+        const std::int64_t betsBefore = ProfileHelper::Profile().ExperienceTotal;
+        stage.play();
+        // Every coin bet is a point of experience.
+        const std::int64_t expected =
+            before - (ProfileHelper::Profile().ExperienceTotal - betsBefore) + stage.win * Bet();
+
+        KillAndRestart();
+        Drive("lobby");
+        EXPECT_EQ(Balance(), expected);
+        // The save that carries the payment clears the debt, and a kill before it finds both as they were.
+        Drive(
+            "wait 1.1\n restart killed\n lobby\n expect profile.OwedWin == 0\n expect profile.OwedLevelUpReward == 0");
+        EXPECT_EQ(Balance(), expected);
+        KillAndRestart();
+        Drive("lobby");
+        EXPECT_EQ(Balance(), expected);
+        Open("Zozidida");
+    }
+}
+TEST_F(KillTest, AFeatureKilledMidwayPaysWhatItHasGathered)
+{
+    Open("Books");
+    SpinTo("feature");
+    Drive("force 5");
+    PlainPlayer(m_driver).PlayUntil([] { return Machine().IsSpinning() && Machine()._currentWin > 0; });
+    ASSERT_TRUE(Machine().IsFeatureRunning());
+    // The free spin in flight may be lost.
+    Drive("wait 1");
+    ASSERT_TRUE(Machine().IsSpinning());
+    const std::int64_t expected = Balance() + Machine()._currentWin;
+
+    KillAndRestart();
+    Drive("lobby");
+    EXPECT_EQ(Balance(), expected);
+}
+} // namespace
+} // namespace glimmerpot
