@@ -77,6 +77,15 @@ void Line2DMeshBuffer::UpdateUVs(std::span<const Line2DPoint> points, Vec2 offse
     });
 }
 
+void Line2DMeshBuffer::UpdateLine(std::span<Line2DPoint> points, float offsetU, float tilingU, float offsetV,
+                                  float tilingV, bool useWorldSpace, bool straightTangent, Color tint,
+                                  float widthMultiplier)
+{
+    UpdateVertices(points, useWorldSpace, straightTangent, widthMultiplier);
+    UpdateColors(points, tint);
+    UpdateUVs(points, {offsetU, offsetV}, {tilingU, tilingV});
+}
+
 void Line2DMeshBuffer::Apply()
 {
     if (std::exchange(m_isDirty, false) && m_filter)

@@ -17,8 +17,21 @@ public:
     void UpdateColors(std::span<const Line2DPoint> points, Color tint);
     /// Along the line the texture repeats once per unit of length, times the tiling.
     void UpdateUVs(std::span<const Line2DPoint> points, Vec2 offset, Vec2 tiling);
+    /// `UpdateVertices`, then `UpdateColors`, then `UpdateUVs`.
+    void UpdateLine(std::span<Line2DPoint> points, float offsetU, float tilingU, float offsetV, float tilingV,
+                    bool useWorldSpace, bool straightTangent, Color tint, float widthMultiplier);
+    /// The same with the tangents averaged, not made straight.
+    void UpdateLine(std::span<Line2DPoint> points, float offsetU, float tilingU, float offsetV, float tilingV,
+                    bool useWorldSpace, Color tint, float widthMultiplier)
+    {
+        UpdateLine(points, offsetU, tilingU, offsetV, tilingV, useWorldSpace, false, tint, widthMultiplier);
+    }
     /// Hands the mesh what has changed.
     void Apply();
+    /// Whether the next `Apply` hands the mesh over even if nothing has changed.
+    void SetDirty(bool dirty) { m_isDirty = dirty; }
+
+    Mesh* GetMesh() const { return m_filter.Get(); }
 
     const std::vector<Vertex>& Vertices() const { return m_vertices; }
     const std::vector<int>& Triangles() const { return m_triangles; }

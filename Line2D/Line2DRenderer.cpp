@@ -81,6 +81,15 @@ void Line2DRenderer::OnDisable()
         m_meshRenderer->SetMaterial(nullptr);
 }
 
+void Line2DRenderer::UpdateCompleteLine()
+{
+    if (!m_lineMeshBuffer || points.size() < 2)
+        return;
+    m_lineMeshBuffer->UpdateLine(points, offsetU, tilingU, offsetV, tilingV, useWorldSpace, useStraightTangent,
+                                 colorTint, widthMultiplier);
+    m_lineMeshBuffer->Apply();
+}
+
 void Line2DRenderer::Rebuild(bool vertices, bool uvs, bool colors)
 {
     if (vertices)

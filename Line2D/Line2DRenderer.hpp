@@ -11,10 +11,14 @@ namespace glimmerpot
 class Line2DRenderer : public Component
 {
 public:
-    void UpdateCompleteLine() { Rebuild(true, true, true); }
+    /// Rebuilds the whole line at once.
+    void UpdateCompleteLine();
+    void Apply() { UpdateCompleteLine(); }
     /// Takes the shared material for the texture and the two switches.
     void Refresh();
 
+    /// The mesh both holds and draws the line, so the two are the same.
+    Mesh* GetMeshFilter() const { return m_meshRenderer.Get(); }
     Mesh* GetMeshRenderer() const { return m_meshRenderer.Get(); }
 
     bool useWorldSpace = false;

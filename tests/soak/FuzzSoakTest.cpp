@@ -219,8 +219,9 @@ void ReplaceOutcomeStore(std::map<std::string, std::string> files)
                                                          [] { return ProfileHelper::Profile().TigersEyeNextCounter; }});
 }
 
-/// Plays one paid spin to its end. A list in which every screen retriggers makes a feature that has none, which is
-/// for `glimmerpot-outcomes verify` to refuse: here the reels only have to keep turning, and the answer is false.
+/// Plays one paid spin to its end. A list in which every screen retriggers makes a feature run to its limit, far beyond
+/// what a shipped list plays, which is for `glimmerpot-outcomes verify` to refuse: here the reels only have to keep
+/// turning, and the answer is false.
 bool PlayOneSpin(Driver& driver)
 {
     constexpr int MOST_FREE_SPINS = 30;

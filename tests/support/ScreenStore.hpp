@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/WinPrototypes.hpp"
+#include "game/components/OutcomeStore.hpp"
 #include "platform/scene/Random.hpp"
 #include "tests/game/common/ScreenText.hpp"
 
@@ -31,4 +32,26 @@ inline WinPrototypes MakeScreenStore(MachineId machine, std::initializer_list<Re
     store.InitWinData(InfoOf(machine).levelId);
     return store;
 }
+
+/// The running game draws from these screens in place of its shipped lists, until this goes out of scope.
+class ScreenStoreInPlay
+{
+public:
+    ScreenStoreInPlay(MachineId machine, std::initializer_list<RecordedScreen> screens) : m_shipped(OutcomeStore())
+    {
+        Replace(MakeScreenStore(machine, screens));
+    }
+    ScreenStoreInPlay(const ScreenStoreInPlay&) = delete;
+    ScreenStoreInPlay& operator=(const ScreenStoreInPlay&) = delete;
+    ~ScreenStoreInPlay() { Replace(std::move(m_shipped)); }
+
+private:
+    static void Replace(WinPrototypes&& store)
+    {
+        std::destroy_at(&OutcomeStore());
+        std::construct_at(&OutcomeStore(), std::move(store));
+    }
+
+    WinPrototypes m_shipped;
+};
 } // namespace glimmerpot

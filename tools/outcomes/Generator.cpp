@@ -2,6 +2,7 @@
 
 #include "game/engines/hunters/rules/HuntersRules.hpp"
 #include "tools/outcomes/Recorder.hpp"
+#include "tools/outcomes/YoloCombinations.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -12,11 +13,6 @@ namespace
 {
 
 constexpr std::array FULL_SCREEN_MULTIPLIERS{22.F, 33.F, 44.F, 66.F, 88.F, 220.F};
-
-/// The reels, numbered from 1, that GenerujPoStlpcoch fills together.
-constexpr std::array<std::string_view, 19> REEL_SETS{"1",   "2",    "3",    "4",    "5",    "12",  "15",
-                                                     "23",  "34",   "45",   "123",  "125",  "134", "234",
-                                                     "345", "1234", "1345", "2345", "12345"};
 
 } // namespace
 
@@ -63,13 +59,14 @@ void Generator::GenerujPoVyhernychLiniach()
 
 void Generator::GenerujPoStlpcoch()
 {
+    const std::vector<ReelCombination> combinations = YoloCombinations(m_machine);
     for (int symbol = 1; symbol <= HuntersSymbols::Pistolnik; ++symbol)
-        for (const std::string_view reels : REEL_SETS)
+        for (const ReelCombination& reels : combinations)
         {
             m_bench.NaplnValceDebug();
-            for (const char reel : reels)
+            for (const int reel : reels)
                 for (int row = 0; row < InfoOf(m_machine).rows; ++row)
-                    m_bench.Plant({reel - '1', row}, symbol);
+                    m_bench.Plant({reel - 1, row}, symbol);
             PridajDoZoznamuVyhier(m_bench.Window());
         }
 }

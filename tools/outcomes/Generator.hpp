@@ -45,7 +45,7 @@ public:
     /// Hunters: each paying symbol along each line, in each length.
     void GenerujPoVyhernychLiniach();
 
-    /// Hunters: each paying symbol over whole reels, in a set of patterns.
+    /// Hunters: each paying symbol over whole reels, the reels of each set of YoloCombinations at a time.
     void GenerujPoStlpcoch();
 
     /// Offers one screen. Returns whether it joined a list.

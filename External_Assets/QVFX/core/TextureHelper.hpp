@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/Log.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/scene/Node.hpp"
 
 /// Where a sprite lies in its texture.
 namespace glimmerpot::TextureHelper
@@ -18,6 +20,18 @@ inline Material::Vector GetUVInAtlas(const Sprite& sprite)
     if (!sprite)
         return {0, 0, 1, 1};
     return {sprite.Uv().min.x, sprite.Uv().min.y, sprite.Uv().Size().x, sprite.Uv().Size().y};
+}
+
+/// A developer's aid: how many nodes lie below `node` at any depth, each named in the log.
+inline int CountChildren(const Node& node)
+{
+    int count = 0;
+    for (int i = 0; i < node.ChildCount(); ++i)
+    {
+        Log::Debug("Child: {}", node.Child(i).Name());
+        count += 1 + CountChildren(node.Child(i));
+    }
+    return count;
 }
 
 } // namespace glimmerpot::TextureHelper

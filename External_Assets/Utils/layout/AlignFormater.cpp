@@ -32,8 +32,9 @@ void AlignFormater::Align(float start) const
     {
         const Vec2 margins = MarginsOf(*item);
         const float width = WidthOf(*item);
-        const Text* text = DynamicTextOf(*item);
-        const float blankOnLeft = text ? (item->Size().x - width) * text->Alignment().x : 0;
+        const TextWrapper text = DynamicTextOf(*item);
+        const float blankOnLeft =
+            text.Text ? (item->Size().x - width) * static_cast<float>(GetTextAlignment(text)) / 2 : 0;
         const float x = start + margins.x - blankOnLeft + item->Size().x / 2 + _ShiftX;
         item->SetAnchoredPosition({x, _CenterAlign ? _ShiftY : item->AnchoredPosition().y});
         start += margins.x + width + margins.y + _Space;
@@ -48,24 +49,30 @@ void AlignFormater::Configure(const Attributes& attributes)
     ReadHorizontal(attributes, _Align);
 }
 
-Text* AlignFormater::DynamicTextOf(const Node& item) const
+int AlignFormater::GetTextAlignment(const TextWrapper& text)
 {
-    return _DynamicText ? item.GetComponent<Text>() : nullptr;
+    const float share = text.Text ? text.Text->Alignment().x : 0;
+    return share < 0.25f ? 0 : share < 0.75f ? 1 : 2;
+}
+
+TextWrapper AlignFormater::DynamicTextOf(const Node& item) const
+{
+    return {.Text = _DynamicText ? item.GetComponent<Text>() : nullptr};
 }
 
 void AlignFormater::AdoptFittedFontSize(const Node& item) const
 {
     const auto* hint = item.GetComponent<DynamicTextFormater>();
-    if (Text* text = DynamicTextOf(item); text && (!hint || hint->_DynamicTextSize))
+    if (Text* text = DynamicTextOf(item).Text; text && (!hint || hint->_DynamicTextSize))
         text->SetFontSize(text->ShownFontSize());
 }
 
 float AlignFormater::WidthOf(const Node& item) const
 {
-    const Text* text = DynamicTextOf(item);
-    if (!text)
+    const TextWrapper text = DynamicTextOf(item);
+    if (!text.Text)
         return item.Size().x;
-    return item.Size().x > 0 ? std::min(text->PreferredWidth(), item.Size().x) : text->PreferredWidth();
+    return item.Size().x > 0 ? std::min(text.GetPreferredWidth(), item.Size().x) : text.GetPreferredWidth();
 }
 
 Vec2 AlignFormater::MarginsOf(const Node& item) const

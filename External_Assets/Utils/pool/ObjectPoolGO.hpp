@@ -17,6 +17,8 @@ public:
     PoolableItemGO* _pop(const std::string& type);
     /// Does nothing for a copy that is idle already or about to be destroyed.
     void _push(PoolableItemGO& tile);
+    /// Creates nothing in advance: copies are made when they are first asked for.
+    void InitPoolObjects() {}
 
 protected:
     void Start() override;

@@ -1,26 +1,16 @@
 #pragma once
 
+#include "External_Assets/QVFX/motion/DelayTime.hpp"
 #include "platform/scene/Component.hpp"
+
 #include <vector>
 
 namespace glimmerpot
 {
-class Image;
-
 /// Makes the images below its node pulse and flash in turn. It starts whenever it is enabled.
 class StarAnimationImage : public Component
 {
 public:
-    /// One star's rhythm, in frames: after `currentDelay` it pulses for `time` frames, then rests for `delay`.
-    struct DelayTime2
-    {
-        int delay = 0;
-        int currentDelay = 0;
-        int time = 0;
-        int currentTime = 0;
-        Handle<Image> spriteRenderer;
-    };
-
     /// Starts every star's rhythm again.
     void Show();
     void Hide();
@@ -34,6 +24,7 @@ private:
     void OnEnable() override { Show(); }
     void Update() override;
     void ResetStars();
+    /// One frame of a star's rhythm: a pulse of `time` frames, then a rest of `delay`.
     static void Pulse(DelayTime2& star);
 
     std::vector<Handle<Image>> sprites;

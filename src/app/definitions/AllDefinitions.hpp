@@ -16,7 +16,8 @@ struct PiggyDefinition;
 struct SpecialOfferDefinition;
 struct WheelDefinition;
 
-/// The game's tuning. Every table is built once and never changes; include a row's header to read it.
+/// The game's tuning. Every table is built on first use and never changes; include a row's header to read it.
+/// `forceRegen` builds a table again, with the same rows, in the same list object.
 class AllDefinitions
 {
 public:
@@ -92,25 +93,26 @@ public:
     static constexpr std::int64_t GetShopDailyBonusSeconds() { return 79'200; }
 
     /// The machine's own bet table, or the default one when it has none.
-    static const std::vector<BetsConfigVo>& GetBetsConfigList(std::string_view slotDefinitionId);
-    static const std::vector<LevelExpDefinition>& GetLevelExperienceOverrideList();
+    static const std::vector<BetsConfigVo>& GetBetsConfigList(std::string_view slotDefinitionId,
+                                                              bool forceRegen = false);
+    static const std::vector<LevelExpDefinition>& GetLevelExperienceOverrideList(bool forceRegen = false);
 
     // Amounts by player level; read them with LevelProgressIntervalVo::GetIntervalValueByPlayerLevel.
-    static const LevelTable& GetShopProgressIntervals();
-    static const LevelTable& GetOfferProgressIntervals();
-    static const LevelTable& GetDealOfFunProgressIntervals();
-    static const LevelTable& GeBestDealCreditsLimitIntervals();
-    static const LevelTable& GetPiggyLevelIntervals();
-    static const LevelTable& GetIncomeLevelUpProgressIntervals();
-    static const LevelTable& GetIncomeHourlyProgressIntervals();
+    static const LevelTable& GetShopProgressIntervals(bool forceRegen = false);
+    static const LevelTable& GetOfferProgressIntervals(bool forceRegen = false);
+    static const LevelTable& GetDealOfFunProgressIntervals(bool forceRegen = false);
+    static const LevelTable& GeBestDealCreditsLimitIntervals(bool forceRegen = false);
+    static const LevelTable& GetPiggyLevelIntervals(bool forceRegen = false);
+    static const LevelTable& GetIncomeLevelUpProgressIntervals(bool forceRegen = false);
+    static const LevelTable& GetIncomeHourlyProgressIntervals(bool forceRegen = false);
 
     static const std::vector<GameProductVo>& GetAllGameProducts();
-    static const std::vector<SpecialOfferDefinition>& GetSpecialOfferDefinitions();
+    static const std::vector<SpecialOfferDefinition>& GetSpecialOfferDefinitions(bool forceRegen = false);
     static const std::vector<BestDealDefinition>& GetBestDealDefinitions();
     /// By product, then by rising level.
-    static const std::vector<PiggyDefinition>& GetPiggyDefinitions();
+    static const std::vector<PiggyDefinition>& GetPiggyDefinitions(bool forceRegen = false);
     /// A player who has collected no spin yet can only land on the three best segments.
     static const std::vector<WheelDefinition>& GetLuckyWheelDefinitionList(int collectedSpin);
-    static const std::vector<WheelDefinition>& GetWheelDealOfFunDefinitionList();
+    static const std::vector<WheelDefinition>& GetWheelDealOfFunDefinitionList(bool forceRegen = false);
 };
 } // namespace glimmerpot

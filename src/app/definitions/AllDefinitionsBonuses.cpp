@@ -1,6 +1,7 @@
 #include "app/definitions/AllDefinitions.hpp"
 
 #include "app/definitions/BestDealDefinition.hpp"
+#include "app/definitions/KeptTable.hpp"
 #include "app/definitions/PiggyDefinition.hpp"
 #include "app/definitions/WheelDefinition.hpp"
 #include "app/payments/GameProductIds.hpp"
@@ -29,25 +30,11 @@ std::vector<WheelDefinition> Wheel(float Segment::*chance)
         wheel.push_back({segment.id, segment.*chance, segment.multiplier});
     return wheel;
 }
-} // namespace
 
-const std::vector<WheelDefinition>& AllDefinitions::GetLuckyWheelDefinitionList(int collectedSpin)
-{
-    static const std::vector<WheelDefinition> FIRST_SPIN = Wheel(&Segment::firstSpinChance);
-    static const std::vector<WheelDefinition> LATER_SPINS = Wheel(&Segment::chance);
-    return collectedSpin == 0 ? FIRST_SPIN : LATER_SPINS;
-}
-
-const std::vector<WheelDefinition>& AllDefinitions::GetWheelDealOfFunDefinitionList()
-{
-    static const std::vector<WheelDefinition> WHEEL = Wheel(&Segment::chance);
-    return WHEEL;
-}
-
-const std::vector<PiggyDefinition>& AllDefinitions::GetPiggyDefinitions()
+std::vector<PiggyDefinition> Piggies()
 {
     // Product, level, start, cap, share at the start, share at the cap, seconds full before the next level.
-    static const std::vector<PiggyDefinition> PIGGIES{
+    return {
         {GameProductIds::PIGGY_BANK_BREAK1, 1, 1, 20, 0.75f, 0.1f, 14'400},
         {GameProductIds::PIGGY_BANK_BREAK1, 2, 20, 30, 0.3f, 0.03f, 43'200},
         {GameProductIds::PIGGY_BANK_BREAK1, 3, 30, 40, 0.2f, 0.01f, 86'400},
@@ -61,7 +48,26 @@ const std::vector<PiggyDefinition>& AllDefinitions::GetPiggyDefinitions()
         {GameProductIds::PIGGY_BANK_BREAK4, 2, 600, 900, 0.7f, 0.07f, 43'200},
         {GameProductIds::PIGGY_BANK_BREAK4, 3, 900, 1200, 0.5f, 0.03f, 86'400},
     };
-    return PIGGIES;
+}
+} // namespace
+
+const std::vector<WheelDefinition>& AllDefinitions::GetLuckyWheelDefinitionList(int collectedSpin)
+{
+    static const std::vector<WheelDefinition> FIRST_SPIN = Wheel(&Segment::firstSpinChance);
+    static const std::vector<WheelDefinition> LATER_SPINS = Wheel(&Segment::chance);
+    return collectedSpin == 0 ? FIRST_SPIN : LATER_SPINS;
+}
+
+const std::vector<WheelDefinition>& AllDefinitions::GetWheelDealOfFunDefinitionList(bool forceRegen)
+{
+    static std::vector<WheelDefinition> wheel;
+    return KeptTable(wheel, forceRegen, [] { return Wheel(&Segment::chance); });
+}
+
+const std::vector<PiggyDefinition>& AllDefinitions::GetPiggyDefinitions(bool forceRegen)
+{
+    static std::vector<PiggyDefinition> piggies;
+    return KeptTable(piggies, forceRegen, Piggies);
 }
 
 const std::vector<BestDealDefinition>& AllDefinitions::GetBestDealDefinitions()

@@ -2,6 +2,7 @@
 
 #include "External_Assets/Utils/extensions/ListExtensions.hpp"
 #include "app/definitions/BetsConfigVo.hpp"
+#include "app/definitions/KeptTable.hpp"
 #include "app/definitions/LevelExpDefinition.hpp"
 #include "app/definitions/LevelProgressIntervalVo.hpp"
 
@@ -25,10 +26,29 @@ LevelTable Staircase(LevelTable rows)
     return InCoins(std::move(rows), &LevelProgressIntervalVo::StepIncrease);
 }
 
+/// Shop packs; the best deals and the piggy banks are measured in the same amounts.
+LevelTable ShopRows()
+{
+    return Staircase({
+        {0, 1, 10'000},
+        {40, 10, 2500},
+        {100, 10, 5000},
+        {150, 10, 10'000},
+        {200, 10, 10'000},
+        {300, 10, 25'000},
+        {500, 25, 100'000},
+        {600, 25, 125'000},
+        {700, 25, 150'000},
+        {800, 50, 350'000},
+        {900, 50, 500'000},
+        {1000, 50, 500'000},
+    });
+}
+
 /// Offers are worth a fixed percentage of the shop at every level.
 LevelTable PercentOfShop(int percent)
 {
-    LevelTable rows = AllDefinitions::GetShopProgressIntervals();
+    LevelTable rows = ShopRows();
     for (LevelProgressIntervalVo& row : rows)
         row.StepIncrease = row.StepIncrease * percent / 100;
     return rows;
@@ -77,100 +97,96 @@ std::vector<LevelExpDefinition> FirstLevels()
 }
 } // namespace
 
-const std::vector<BetsConfigVo>& AllDefinitions::GetBetsConfigList(std::string_view slotDefinitionId)
+const std::vector<BetsConfigVo>& AllDefinitions::GetBetsConfigList(std::string_view slotDefinitionId, bool forceRegen)
 {
-    static const std::vector<BetsConfigDefinitionVo> TABLES{{BetsConfigDefinitionVo::DEFAULT_SLOT_ID, DefaultBets()}};
-    const auto* own = FindBy(TABLES, &BetsConfigDefinitionVo::SlotId, slotDefinitionId);
-    return (own ? *own : TABLES.front()).BetsConfigList;
+    static std::vector<BetsConfigDefinitionVo> tables;
+    KeptTable(tables, forceRegen, [] {
+        return std::vector<BetsConfigDefinitionVo>{{BetsConfigDefinitionVo::DEFAULT_SLOT_ID, DefaultBets()}};
+    });
+    const auto* own = FindBy(tables, &BetsConfigDefinitionVo::SlotId, slotDefinitionId);
+    return (own ? *own : tables.front()).BetsConfigList;
 }
 
-const std::vector<LevelExpDefinition>& AllDefinitions::GetLevelExperienceOverrideList()
+const std::vector<LevelExpDefinition>& AllDefinitions::GetLevelExperienceOverrideList(bool forceRegen)
 {
-    static const std::vector<LevelExpDefinition> TABLE = FirstLevels();
-    return TABLE;
+    static std::vector<LevelExpDefinition> table;
+    return KeptTable(table, forceRegen, FirstLevels);
 }
 
 // Rows of the staircases: up to level, levels per step, rise per step.
 
-const LevelTable& AllDefinitions::GetShopProgressIntervals()
+const LevelTable& AllDefinitions::GetShopProgressIntervals(bool forceRegen)
 {
-    static const LevelTable TABLE = Staircase({
-        {0, 1, 10'000},
-        {40, 10, 2500},
-        {100, 10, 5000},
-        {150, 10, 10'000},
-        {200, 10, 10'000},
-        {300, 10, 25'000},
-        {500, 25, 100'000},
-        {600, 25, 125'000},
-        {700, 25, 150'000},
-        {800, 50, 350'000},
-        {900, 50, 500'000},
-        {1000, 50, 500'000},
+    static LevelTable table;
+    return KeptTable(table, forceRegen, ShopRows);
+}
+
+const LevelTable& AllDefinitions::GetOfferProgressIntervals(bool forceRegen)
+{
+    static LevelTable table;
+    return KeptTable(table, forceRegen, [] { return PercentOfShop(250); });
+}
+
+const LevelTable& AllDefinitions::GetDealOfFunProgressIntervals(bool forceRegen)
+{
+    static LevelTable table;
+    return KeptTable(table, forceRegen, [] { return PercentOfShop(500); });
+}
+
+const LevelTable& AllDefinitions::GeBestDealCreditsLimitIntervals(bool forceRegen)
+{
+    static LevelTable table;
+    return KeptTable(table, forceRegen, ShopRows);
+}
+
+const LevelTable& AllDefinitions::GetPiggyLevelIntervals(bool forceRegen)
+{
+    static LevelTable table;
+    return KeptTable(table, forceRegen, ShopRows);
+}
+
+const LevelTable& AllDefinitions::GetIncomeLevelUpProgressIntervals(bool forceRegen)
+{
+    static LevelTable table;
+    return KeptTable(table, forceRegen, [] {
+        return Staircase({
+            {0, 1, 0},
+            {10, 1, 100},
+            {20, 1, 400},
+            {30, 1, 750},
+            {40, 2, 1500},
+            {80, 2, 3000},
+            {100, 2, 5000},
+            {140, 5, 15'000},
+            {220, 5, 25'000},
+            {300, 10, 75'000},
+            {400, 10, 100'000},
+            {550, 10, 130'000},
+            {700, 25, 500'000},
+            {1000, 25, 650'000},
+        });
     });
-    return TABLE;
 }
 
-const LevelTable& AllDefinitions::GetOfferProgressIntervals()
+const LevelTable& AllDefinitions::GetIncomeHourlyProgressIntervals(bool forceRegen)
 {
-    static const LevelTable TABLE = PercentOfShop(250);
-    return TABLE;
-}
-
-const LevelTable& AllDefinitions::GetDealOfFunProgressIntervals()
-{
-    static const LevelTable TABLE = PercentOfShop(500);
-    return TABLE;
-}
-
-const LevelTable& AllDefinitions::GeBestDealCreditsLimitIntervals()
-{
-    return GetShopProgressIntervals();
-}
-
-const LevelTable& AllDefinitions::GetPiggyLevelIntervals()
-{
-    return GetShopProgressIntervals();
-}
-
-const LevelTable& AllDefinitions::GetIncomeLevelUpProgressIntervals()
-{
-    static const LevelTable TABLE = Staircase({
-        {0, 1, 0},
-        {10, 1, 100},
-        {20, 1, 400},
-        {30, 1, 750},
-        {40, 2, 1500},
-        {80, 2, 3000},
-        {100, 2, 5000},
-        {140, 5, 15'000},
-        {220, 5, 25'000},
-        {300, 10, 75'000},
-        {400, 10, 100'000},
-        {550, 10, 130'000},
-        {700, 25, 500'000},
-        {1000, 25, 650'000},
+    static LevelTable table;
+    return KeptTable(table, forceRegen, [] {
+        return Staircase({
+            {0, 1, 0},
+            {10, 1, 2800},
+            {20, 1, 4200},
+            {40, 2, 7000},
+            {60, 2, 11'200},
+            {80, 5, 35'000},
+            {100, 5, 42'000},
+            {160, 10, 140'000},
+            {260, 10, 280'000},
+            {300, 10, 350'000},
+            {500, 25, 1'400'000},
+            {800, 50, 4'200'000},
+            {1000, 50, 7'000'000},
+        });
     });
-    return TABLE;
-}
-
-const LevelTable& AllDefinitions::GetIncomeHourlyProgressIntervals()
-{
-    static const LevelTable TABLE = Staircase({
-        {0, 1, 0},
-        {10, 1, 2800},
-        {20, 1, 4200},
-        {40, 2, 7000},
-        {60, 2, 11'200},
-        {80, 5, 35'000},
-        {100, 5, 42'000},
-        {160, 10, 140'000},
-        {260, 10, 280'000},
-        {300, 10, 350'000},
-        {500, 25, 1'400'000},
-        {800, 50, 4'200'000},
-        {1000, 50, 7'000'000},
-    });
-    return TABLE;
 }
 } // namespace glimmerpot

@@ -1,5 +1,7 @@
 #include "app/definitions/AllDefinitions.hpp"
 
+#include "app/definitions/KeptTable.hpp"
+
 #include "app/specialOffer/SpecialOfferDefinition.hpp"
 #include "app/specialOffer/SpecialOfferIds.hpp"
 
@@ -59,14 +61,13 @@ Alternatives BigSpecialOfferMoments()
         {SpecialOfferPause(12 * HOUR, 0.5f), Pointer{{2, 3}, 3}},
     };
 }
-} // namespace
 
-const std::vector<SpecialOfferDefinition>& AllDefinitions::GetSpecialOfferDefinitions()
+std::vector<SpecialOfferDefinition> Offers()
 {
     constexpr ConditionBasic EVERY_OTHER_TIME{._SessionEnabled = 2, ._SanceToShow = 0.5f};
     constexpr ConditionBasic PIGGY_PAUSE{._TimeSaveZone = 10 * MINUTE, ._TimeGroupId = PIGGY_GROUP};
     constexpr ConditionBasic TWICE_A_RUN{._SessionMaxImpresion = 2};
-    static const std::vector<SpecialOfferDefinition> OFFERS{
+    return {
         {Id::BEST_DEAL, When({ConditionBestDeal{3}, ConditionBasic{}}), "SpecialOffer/BestDealPopup"},
         {Id::SPECIAL_OFFER, SpecialOfferMoments(), "SpecialOffer/SpecialOfferPopup", 30 * MINUTE},
         {Id::SPECIAL_OFFER_BIG, BigSpecialOfferMoments(), "SpecialOffer/SpecialOfferBigPopup", 30 * MINUTE},
@@ -77,6 +78,12 @@ const std::vector<SpecialOfferDefinition>& AllDefinitions::GetSpecialOfferDefini
         {Id::PIGGY_FULL, When({ConditionPiggyFull{}, PIGGY_PAUSE}), "PiggyBankFullPopup"},
         {Id::CROSS_PROMO, When({TWICE_A_RUN, ConditionCrossPromo{}}), "CrossPromoPopUp", 0, true},
     };
-    return OFFERS;
+}
+} // namespace
+
+const std::vector<SpecialOfferDefinition>& AllDefinitions::GetSpecialOfferDefinitions(bool forceRegen)
+{
+    static std::vector<SpecialOfferDefinition> offers;
+    return KeptTable(offers, forceRegen, Offers);
 }
 } // namespace glimmerpot

@@ -14,6 +14,13 @@ void HighlightLine::Configure(const Attributes& attributes)
     attributes.Read("path", _path);
 }
 
+void HighlightLine::Start()
+{
+    constexpr int FIRST_SORTING_ORDER = 5;
+    for (Polyline* stroke : GetNode().GetComponentsInChildren<Polyline>())
+        stroke->GetNode().SetSortingOrder(FIRST_SORTING_ORDER);
+}
+
 void HighlightLine::DrawLines(Color color, int sortingOrder)
 {
     const auto point = [this](std::size_t index) { return Vec2(_path.at(2 * index), _path.at(2 * index + 1)); };

@@ -14,5 +14,7 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     /// The English name of the user's language, such as "Slovak".
     virtual std::string SystemLanguage() const = 0;
+    /// The screen's density in dots per inch, or 0 when the system does not tell.
+    virtual float DotsPerInch() const = 0;
 };
 } // namespace glimmerpot

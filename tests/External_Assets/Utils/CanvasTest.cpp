@@ -1,7 +1,10 @@
+#include "External_Assets/Utils/DPIHelper.hpp"
 #include "External_Assets/Utils/canvas/CanvasScalerCustom.hpp"
+#include "External_Assets/Utils/canvas/CanvasScalerShiftY.hpp"
 #include "External_Assets/Utils/extensions/RectTransformExtensions.hpp"
 #include "External_Assets/Utils/layout/AlignFormater.hpp"
 #include "External_Assets/Utils/layout/AlignFormaterVertical.hpp"
+#include "platform/host/window/HeadlessWindow.hpp"
 #include "platform/ui/Collider.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
@@ -56,6 +59,27 @@ TEST_F(CanvasTest, RefitsToEveryWindowAndBordersWhatItLeavesUncovered)
     }
 }
 
+TEST_F(CanvasTest, TheBannerShifterShrinksAndRaisesItsItemsLessOnHigherScreens)
+{
+    for (const auto& [height, rise] : {std::pair{400.0f, 50.0f}, {480.0f, 50.0f}, {1080.0f, 22.222f}})
+    {
+        SCOPED_TRACE(height);
+        m_engine.SetScreenSize({height * 2, height});
+        Node& canvas = Make(R"(
+            <CanvasScalerCustom>
+              <Add.CanvasScalerShiftY shiftBottom="100" scrollItems="List"/>
+              <Node name="List" pos="30 -40"/>
+            </CanvasScalerCustom>)");
+        auto& shifter = canvas.RequireComponent<CanvasScalerShiftY>();
+        shifter.Refresh();
+        EXPECT_FLOAT_EQ(shifter._ScaleFactor, (height - 100) / height);
+        EXPECT_TRUE(IsNear(canvas.Require("List").LocalPosition(), {0, rise}));
+        EXPECT_EQ(canvas.Require("List").Scale(), Vec2(shifter._ScaleFactor));
+        canvas.Destroy();
+        Step(1);
+    }
+}
+
 TEST_F(CanvasTest, BordersCoverLayersThatAreAddedLater)
 {
     m_engine.SetScreenSize({960, 720});
@@ -63,6 +87,32 @@ TEST_F(CanvasTest, BordersCoverLayersThatAreAddedLater)
     Templates::InstantiateText(R"(<Collider name="Popup" size="4000" layer="true" order="900"/>)", canvas);
     EXPECT_EQ(PointerRouter::Current().HitTest({0, 350})->GetNode().Name(), "~Top");
     EXPECT_EQ(PointerRouter::Current().HitTest({0, 280})->GetNode().Name(), "Popup");
+}
+
+TEST_F(CanvasTest, DensityIndependentPixelsFollowTheScreen)
+{
+    m_engine.SetScreenSize({1920, 1080});
+    const struct
+    {
+        float dpi;
+        int pixels, dp;
+        DPIHelper::RectOffset margins;
+    } cases[] = {
+        {320, 20, 9, {20, 0, 2, -19}},
+        {0, 10, 19, {10, 0, 1, -9}},
+        {240, 15, 12, {15, 0, 2, -14}},
+    };
+    for (const auto& c : cases)
+    {
+        Services::Get<HeadlessWindow>().SetDotsPerInch(c.dpi);
+        EXPECT_EQ(DPIHelper::DpToPixel(10), c.pixels) << c.dpi;
+        EXPECT_EQ(DPIHelper::PixelToDp(20), c.dp) << c.dpi;
+        EXPECT_EQ(DPIHelper::DpToPixel({10, 0, 1, -10}), c.margins) << c.dpi;
+    }
+    Services::Get<HeadlessWindow>().SetDotsPerInch(320);
+    EXPECT_EQ(DPIHelper::ScreenSizeDpUnit(), (Rect{{0, 0}, {959, 539}}));
+    Services::Get<HeadlessWindow>().SetDotsPerInch(160);
+    EXPECT_EQ(DPIHelper::ScreenSizeDpUnit().max, Vec2(959, 539));
 }
 
 TEST_F(CanvasTest, ARowPlacesItsActiveItemsWithSpacesAndMargins)

@@ -14,6 +14,8 @@ TEST_F(FileSaveHelperTest, WritesInsideTheDataDirectoryOnlyAndReportsAFailure)
     EXPECT_EQ(Services::Get<DataDirectory>().Read("Log.txt"), "one\ntwo\n");
     EXPECT_TRUE(FileSaveHelper::Save("Log.txt", {}));
     EXPECT_EQ(Services::Get<DataDirectory>().Read("Log.txt"), "");
+    EXPECT_TRUE(FileSaveHelper::Save("Log.txt", "alone"));
+    EXPECT_EQ(Services::Get<DataDirectory>().Read("Log.txt"), "alone\n");
 
     for (const std::string& name : {std::string("../Log.txt"), DataPath() + "/Log.txt", std::string("Log.txt/below")})
         EXPECT_FALSE(FileSaveHelper::Save(name, {"one"})) << name;

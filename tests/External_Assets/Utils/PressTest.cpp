@@ -1,4 +1,5 @@
 #include "External_Assets/Utils/input/ButtonCollider2DScript.hpp"
+#include "External_Assets/Utils/input/ClickOnSamePlace.hpp"
 #include "External_Assets/Utils/input/SaveMouseDown.hpp"
 #include "tests/support/EngineTest.hpp"
 
@@ -71,6 +72,18 @@ TEST_F(PressTest, TheColliderButtonHasFixedLimitsAndCanBeMuted)
     EXPECT_EQ(PressFor(60, 0), "down hold up ");
     button._interactible = false;
     EXPECT_EQ(PressFor(30, 0), "");
+}
+TEST_F(PressTest, AClickOnTheSamePlaceIsShortAndStaysPutOnTheScaledCanvas)
+{
+    m_engine.SetScreenSize({1920, 1080});
+    auto& area = Make(R"(<CanvasScalerCustom><ClickOnSamePlace name="Area" size="200"/></CanvasScalerCustom>)")
+                     .Require<ClickOnSamePlace>("Area");
+    Signal<> none;
+    Listen(none, none, none, area.SIGNAL_CLICK);
+    EXPECT_EQ(PressFor(6, 40), "click ");
+    EXPECT_EQ(PressFor(6, 41), "");
+    EXPECT_EQ(PressFor(41, 0), "click ");
+    EXPECT_EQ(PressFor(42, 0), "");
 }
 } // namespace
 } // namespace glimmerpot

@@ -1,4 +1,5 @@
 #include "app/definitions/AllDefinitions.hpp"
+#include "app/definitions/BetsConfigVo.hpp"
 #include "app/definitions/LevelProgressIntervalVo.hpp"
 #include "app/definitions/PiggyDefinition.hpp"
 #include "app/definitions/WheelDefinition.hpp"
@@ -47,6 +48,30 @@ TEST(LevelTables, EveryRowEndsOnItsTunedValue)
               (Amounts{0, 1, 5, 12.5, 20, 80, 130, 250, 650, 1250, 2250, 4200, 7200, 15'000}));
     EXPECT_EQ(MillionsAtRowEnds(AllDefinitions::GetIncomeHourlyProgressIntervals()),
               (Amounts{0, 28, 70, 140, 252, 392, 560, 1400, 4200, 5600, 16'800, 42'000, 70'000}));
+}
+
+TEST(LevelTables, ARebuildLeavesTheRowsWhereTheyWere)
+{
+    const Table& shop = AllDefinitions::GetShopProgressIntervals();
+    const LevelProgressIntervalVo* rows = shop.data();
+    const Amounts values = MillionsAtRowEnds(shop);
+    EXPECT_EQ(&AllDefinitions::GetShopProgressIntervals(true), &shop);
+    EXPECT_EQ(shop.data(), rows);
+    EXPECT_EQ(MillionsAtRowEnds(AllDefinitions::GetShopProgressIntervals()), values);
+
+    // The best deals and the piggy banks have lists of their own, with the shop's rows.
+    for (const Table* same :
+         {&AllDefinitions::GeBestDealCreditsLimitIntervals(true), &AllDefinitions::GetPiggyLevelIntervals()})
+    {
+        EXPECT_NE(same, &shop);
+        EXPECT_EQ(MillionsAtRowEnds(*same), values);
+    }
+
+    const auto& bets = AllDefinitions::GetBetsConfigList("SlotDefBooks");
+    EXPECT_EQ(&AllDefinitions::GetBetsConfigList(BetsConfigDefinitionVo::DEFAULT_SLOT_ID, true), &bets);
+    ASSERT_EQ(bets.size(), 25u);
+    EXPECT_EQ(std::tuple(bets.back().Level, bets.back().MinBet, bets.back().MaxBet),
+              std::tuple(1000, 50'000'000, 500'000'000'000));
 }
 
 TEST(BonusTables, EachPiggyLevelStartsWhereTheLastOneCapped)

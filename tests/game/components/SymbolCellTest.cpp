@@ -25,6 +25,8 @@ TEST_F(SymbolCellTest, AnIdWithoutAPictureKeepsTheLastOrClearsItAsTheMachineWant
         {"ValecItems/DududuroValecItem", false},   {"ValecItems/Zizavavad81ValecItem", false},
         {"ValecItems/DureZuzeraValecItem", false}, {"ValecItems/DiruzOravidValecItem", true},
         {"ValecItems/DudodAzev2ValecItem", true},  {"ValecItems/RariDododValecItem", true},
+        {"ValecItems/BooksValecItem", false},      {"ValecItems/HuntersValecItem", true},
+        {"ValecItems/LuckyValecItem", true},       {"ValecItems/TigersValecItem", true},
     };
     for (const auto& [templateName, clears] : cells)
     {

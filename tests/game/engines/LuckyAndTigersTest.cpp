@@ -2,11 +2,15 @@
 #include "game/engines/lucky/LuckyFreeSpins.hpp"
 #include "game/engines/lucky/rules/LuckyRules.hpp"
 #include "game/engines/lucky/rules/LuckySymbols.hpp"
+#include "game/engines/tigers/TigersBonusSpins.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "tests/support/MachineTest.hpp"
+#include "tests/support/ScreenStore.hpp"
 
 #include <fmt/core.h>
+
+#include <limits>
 
 namespace glimmerpot
 {
@@ -73,6 +77,22 @@ TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
     }
 }
 
+TEST_F(LuckyAndTigers, BonusSymbolsOnEveryScreenEndTheTigersGameAfterItsLastSpins)
+{
+    // A spoiled pair of lists in which every screen, won or lost, shows three bonus symbols and no line win.
+    constexpr std::string_view THREE_BONUSES = "1A234/24A13/312A4";
+    Open("Tigers");
+    const ScreenStoreInPlay spoiled(MachineId::Tigers, {{THREE_BONUSES}, {THREE_BONUSES, 1}});
+
+    Drive("tap Spin\n within 60 target FeatureGameStartButton5\n tap FeatureGameStartButton5");
+    int spins = 0;
+    PlayToPayOut([&](const SymbolGrid& screen) {
+        EXPECT_EQ(screen.Count(TigersSymbols::Bonus), 3);
+        ++spins;
+    });
+    EXPECT_EQ(spins, 5 * TigersBonusSpins::MOST_GAMES);
+}
+
 TEST_F(LuckyAndTigers, TheTwentiethEyePaysATenthOfTheBetsAndStartsOver)
 {
     Open("Tigers");
@@ -84,5 +104,19 @@ TEST_F(LuckyAndTigers, TheTwentiethEyePaysATenthOfTheBetsAndStartsOver)
     Drive("set TigersEyeNextCounter 1");
     EXPECT_EQ(Play("1")["win"], Bet() + 2 * (Bet() / 10));
     Drive("expect profile.TigersJackpot == 0\n expect profile.TigersJackpotCounter == 0");
+}
+
+TEST_F(LuckyAndTigers, AnEyeCountdownTamperedBelowZeroIsDueAtOnce)
+{
+    Open("Tigers");
+    for (const int stored : {-1, std::numeric_limits<int>::min()})
+    {
+        const int eyes = ProfileHelper::Profile().TigersJackpotCounter;
+        Drive(fmt::format("set TigersEyeNextCounter {}", stored));
+        Play("1");
+        EXPECT_EQ(ProfileHelper::Profile().TigersJackpotCounter, eyes + 1) << stored;
+        EXPECT_GE(ProfileHelper::Profile().TigersEyeNextCounter, 7) << stored;
+        EXPECT_LE(ProfileHelper::Profile().TigersEyeNextCounter, 11) << stored;
+    }
 }
 } // namespace glimmerpot

@@ -3,6 +3,7 @@
 #include "game/engines/dudodAzev2/rules/DudodAzev2Symbols.hpp"
 #include "game/engines/dureZuzera/rules/DureZuzeraRules.hpp"
 #include "game/engines/hunters/rules/HuntersRules.hpp"
+#include "game/engines/lucky/rules/LuckySymbols.hpp"
 #include "game/engines/rariDodod/rules/RariDododSymbols.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
 #include "game/engines/zizavavad81/rules/Zizavavad81Symbols.hpp"
@@ -265,6 +266,16 @@ TEST(MachineRules, PlainSymbolDrawsCoverTheirWholeRangeAndNoMore)
         {"RariDodod any", RariDododSymbols::GetRandomType, 1, 12},
         {"RariDodod no scatter", RariDododSymbols::GetRandomTypeNonScatter, 1, 11},
         {"RariDodod low", RariDododSymbols::GetRandomLowType, 1, 8},
+        {"Books any", BooksSymbols::GetRandomType, 1, 10},
+        {"Books low", BooksSymbols::GetRandomLowType, 1, 5},
+        {"Hunters any", HuntersSymbols::GetRandomType, 1, 12},
+        {"Hunters no scatter", HuntersSymbols::GetRandomTypeNonJoker, 1, 11},
+        {"Hunters low", HuntersSymbols::GetRandomLowType, 1, 6},
+        {"Lucky any", LuckySymbols::GetRandomType, 1, 10},
+        {"Lucky low", LuckySymbols::GetRandomLowType, 1, 8},
+        {"Lucky no scatter", LuckySymbols::GetRandomTypeNonScatter, 1, 9},
+        {"Tigers any", TigersSymbols::GetRandomType, 1, 13},
+        {"Tigers low", TigersSymbols::GetRandomLowType, 1, 8},
     };
     for (const auto& [name, draw, lowest, highest] : draws)
     {
@@ -281,6 +292,13 @@ TEST(MachineRules, PlainSymbolDrawsCoverTheirWholeRangeAndNoMore)
     for (int symbol = 7; cycle.size() < 5; symbol = DududuroSymbols::GetNextSymbol(symbol))
         cycle += std::to_string(symbol);
     EXPECT_EQ(cycle, "78912");
+    EXPECT_EQ(HuntersSymbols::GetNextSymbol(11), 12);
+    EXPECT_EQ(HuntersSymbols::GetNextSymbol(12), 1);
+
+    // Books' draw of a symbol that the cells do not show ends, also when they show every one.
+    RandomSource random(3);
+    EXPECT_EQ(BooksSymbols::GetRandomTypeCoNieJeVoValci(std::vector{1, 2, 3, 4, 5, 7, 8, 9, 10, 10}, random), 6);
+    EXPECT_EQ(BooksSymbols::GetRandomTypeCoNieJeVoValci(std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, random), 0);
 }
 } // namespace
 } // namespace glimmerpot

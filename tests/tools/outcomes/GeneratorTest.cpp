@@ -4,6 +4,7 @@
 #include "tests/game/common/ScreenText.hpp"
 #include "tools/outcomes/Recorder.hpp"
 #include "tools/outcomes/Verifier.hpp"
+#include "tools/outcomes/YoloCombinations.hpp"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,27 @@ TEST(Generator, TheSpecialFillsReachTheirRareWins)
         Generator(machine, lists, random).Generuj({.passes = 3000, .fill = fill, .symbol = 2});
         EXPECT_GT(std::ranges::count(lists.wins, multiplier, &WinPrototypeVo::BetWinMultiplier), 0) << multiplier;
     }
+}
+
+TEST(YoloCombinations, GivesHuntersItsPatternsAndLuckyEverySmallerSetInOrder)
+{
+    const std::vector<ReelCombination> hunters = YoloCombinations(Hunters);
+    ASSERT_EQ(hunters.size(), 19);
+    EXPECT_EQ(hunters[6], (ReelCombination{1, 5}));
+    EXPECT_EQ(hunters[11], (ReelCombination{1, 2, 5}));
+    EXPECT_EQ(hunters.back(), (ReelCombination{1, 2, 3, 4, 5}));
+
+    const std::vector<ReelCombination> lucky = YoloCombinations(Lucky);
+    ASSERT_EQ(lucky.size(), 30);
+    EXPECT_EQ(lucky.front(), (ReelCombination{1}));
+    EXPECT_EQ(lucky[5], (ReelCombination{1, 2}));
+    EXPECT_EQ(lucky[14], (ReelCombination{4, 5}));
+    EXPECT_EQ(lucky.back(), (ReelCombination{2, 3, 4, 5}));
+    EXPECT_TRUE(std::ranges::is_sorted(lucky, [](const ReelCombination& a, const ReelCombination& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }));
+
+    EXPECT_TRUE(YoloCombinations(Books).empty());
 }
 
 TEST(Verifier, FindsWrongRecordsEmptyClassesAndEndlessBonusGames)

@@ -23,7 +23,7 @@ constexpr int SIGNIFICANT_DIGITS = 3;
 struct CoinTable
 {
     const char* category;
-    const AllDefinitions::LevelTable& (*rows)();
+    const AllDefinitions::LevelTable& (*rows)(bool forceRegen);
 };
 
 constexpr std::array COIN_TABLES{
@@ -38,7 +38,7 @@ constexpr std::array COIN_TABLES{
 std::int64_t CoinsFromTable(const GameProductVo& product, const CoinTable& table, bool withoutBonus)
 {
     const std::int64_t base = product.BaseValue * LevelProgressIntervalVo::GetIntervalValueByPlayerLevel(
-                                                      ProfileHelper::GetPlayerLevel(), table.rows());
+                                                      ProfileHelper::GetPlayerLevel(), table.rows(false));
     const std::int64_t coins =
         withoutBonus ? base : MathHelper::Truncate((1 + product.PercBonus) * static_cast<double>(base));
     return MathHelper::RoundCoins(static_cast<double>(coins), SIGNIFICANT_DIGITS);

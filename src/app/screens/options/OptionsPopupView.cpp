@@ -1,5 +1,6 @@
 #include "app/screens/options/OptionsPopupView.hpp"
 
+#include "External_Assets/QVFX/DynamicMaterialMulti.hpp"
 #include "External_Assets/Utils/widgets/ToggleButtonBezec.hpp"
 #include "app/MainContextBootstrap.hpp"
 #include "app/SettingsConstants.hpp"
@@ -100,10 +101,14 @@ void OptionsPopupView::NotifButtonClick()
 void OptionsPopupView::CopyGuidButtonClick()
 {
     Application::SetClipboard(FirebaseDB::DataId());
-    Node& confirmation = GetNode().Require("Copied");
+    // The whole confirmation, its letters included, shows for a second and then fades.
+    auto& confirmation = GetNode().Require<DynamicMaterialMulti>("Copied");
     Tweens::Kill(confirmation);
-    confirmation.SetAlpha(1);
-    Tweens::Fade(confirmation, 0, 0.7f).SetDelay(1);
+    confirmation.SetColor(Color::White());
+    Tweens::To<Color>(
+        confirmation, [&confirmation] { return confirmation.GetColor(); },
+        [&confirmation](Color color) { confirmation.SetColor(color); }, Color::White().WithAlpha(0), 0.7f)
+        .SetDelay(1);
 }
 
 void OptionsPopupView::FacebookClick()

@@ -50,6 +50,7 @@ void WinCelebrationView::Awake()
     Node& node = GetNode();
     Panel = &node.Require("Panel");
     CoinsText = &node.Require<TextHelper>("CoinsText");
+    CoinsTextFinal = &node.Require<TextHelper>("CoinsTextFinal");
     Animations = &node.RequireComponent<AnimationBasic>();
     m_fireballs = &node.Require<FireballSwarm>("Fireballs");
     LeftLight = &node.Require<DynamicMaterial>("LeftLight");
@@ -98,6 +99,8 @@ void WinCelebrationView::StartAnimation()
     PlayMusic(&SoundModel::MegaWinMusic);
     PlaySound(m_kind.countSound);
     ShowButtons(false, false);
+    CoinsTextFinal->SetNumber(TotalWin());
+    CoinsTextFinal->GetNode().SetActive(false);
     CoinsText->SetNumber(0);
     CoinsText->SetNumberWithAnimation(TotalWin(), m_kind.countSeconds);
     CoinsText->GetNode().SetScale(FIRST_AMOUNT_SCALE);

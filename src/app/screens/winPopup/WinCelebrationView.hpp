@@ -65,6 +65,8 @@ private:
     const Kind m_kind;
     Node* Panel = nullptr;
     TextHelper* CoinsText = nullptr;
+    /// The whole amount at once, kept hidden for a clip of the template to show.
+    TextHelper* CoinsTextFinal = nullptr;
     AnimationBasic* Animations = nullptr;
     FireballSwarm* m_fireballs = nullptr;
     DynamicMaterial* LeftLight = nullptr;

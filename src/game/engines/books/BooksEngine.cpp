@@ -89,7 +89,7 @@ void BooksEngine::TakeBigWin()
 
 void BooksEngine::ShowResult()
 {
-    _padliKnihy = BooksRules::PocetKnih(_vyherneKombinacie) > 0;
+    _padliKnihy = BooksRules::PocetKnih(_vyherneKombinacie) > 0 && m_freeSpins.CanGrant();
     if (_padliKnihy)
         BeginFeature();
     if (IsFeatureRunning())

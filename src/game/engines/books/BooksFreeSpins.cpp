@@ -22,14 +22,21 @@ struct Borders
 constexpr Borders USUAL_BORDERS{50, 130};
 constexpr Borders LOOSE_BRAIN_BORDERS{30, 50};
 
-/// The first of a limited number of losses that passes; null if none does.
-Prototype DrawLoss(const WinPrototypes& store, const PrototypeFilter& accepts)
+enum class Miss
+{
+    GivesNull,
+    GivesLastDrawn,
+};
+
+/// The first of a limited number of losses that passes. If none does, null or the last one drawn.
+Prototype DrawLoss(const WinPrototypes& store, const PrototypeFilter& accepts, Miss miss)
 {
     const PrototypeList& losses = store.Lists(MachineId::Books).losses;
+    Prototype loss;
     for (int draw = 0; draw < MOST_DRAWS && !losses.empty(); ++draw)
-        if (Prototype loss = PickFrom(losses, Random::Source()); accepts(*loss))
+        if (loss = PickFrom(losses, Random::Source()); accepts(*loss))
             return loss;
-    return nullptr;
+    return miss == Miss::GivesLastDrawn ? loss : nullptr;
 }
 } // namespace
 
@@ -57,7 +64,8 @@ std::optional<Prototype> BooksFreeSpins::Steer(WinPrototypes& store, bool isLoos
 Prototype BooksFreeSpins::GetFeatureWinPrototype(WinPrototypes& store) const
 {
     const int needed = BooksRules::CellsNeeded(_featureSymbol);
-    if (Prototype loss = DrawLoss(store, [&](const auto& screen) { return CountFeatureSymbols(screen) >= needed; }))
+    if (Prototype loss = DrawLoss(
+            store, [&](const auto& screen) { return CountFeatureSymbols(screen) >= needed; }, Miss::GivesNull))
         return loss;
     return store.GetRandomByWinMultiplier(Randomizer::RandomFromArray(CONSOLATION_MULTIPLIERS),
                                           InfoOf(MachineId::Books).levelId);
@@ -65,7 +73,8 @@ Prototype BooksFreeSpins::GetFeatureWinPrototype(WinPrototypes& store) const
 
 Prototype BooksFreeSpins::GetFeatureLoosePrototype(WinPrototypes& store) const
 {
-    return DrawLoss(store, [this](const auto& screen) { return CountFeatureSymbols(screen) == 0; });
+    return DrawLoss(
+        store, [this](const auto& screen) { return CountFeatureSymbols(screen) == 0; }, Miss::GivesLastDrawn);
 }
 
 int BooksFreeSpins::CountFeatureSymbols(const WinPrototypeVo& screen) const

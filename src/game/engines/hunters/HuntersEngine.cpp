@@ -88,7 +88,7 @@ float HuntersEngine::GetCountTime(const WinLineVo& win) const
 
 void HuntersEngine::ScheduleEnd(Sequence& presentation, float time)
 {
-    if (ShowsScatterWin())
+    if (ShowsScatterWin() && (!IsFreeSpin() || m_bonus.CanOpenAgain()))
         presentation.InsertCallback(time, [this] { ShowPanelStart(); });
     else if (IsFreeSpin() && m_bonus.SpinsLeft() == 0)
         presentation.InsertCallback(time + PAUSE_BEFORE_FINAL_WINDOW, [this] { ShowFinalWinWindow(); });

@@ -81,10 +81,11 @@ void TigersEngine::Init()
 Prototype TigersEngine::DrawOutcome()
 {
     TigerEye->AddToJackpot(_bet);
-    // The draw shows the eye when it finds the countdown at 0.
-    const int countdown = --ProfileHelper::Profile().TigersEyeNextCounter;
+    // The draw shows the eye when it finds the countdown at 0. A stored count below it is due at once.
+    int& stored = ProfileHelper::Profile().TigersEyeNextCounter;
+    const int countdown = stored = std::max(stored, 1) - 1;
     Prototype outcome = SlotMachine::DrawOutcome();
-    if (countdown <= 0)
+    if (countdown == 0)
         RestartEyeCountdown();
     return outcome;
 }
@@ -149,7 +150,8 @@ float TigersEngine::ScheduleWins(Sequence& presentation)
 
 void TigersEngine::ScheduleEnd(Sequence& presentation, float time)
 {
-    if (const WinLineVo* bonus = FindWin(_vyherneKombinacie, TigersRules::LINE_NUMBER_BONUS))
+    const WinLineVo* bonus = FindWin(_vyherneKombinacie, TigersRules::LINE_NUMBER_BONUS);
+    if (bonus && (!IsFreeSpin() || m_spins.CanAddGame()))
         presentation.InsertCallback(time, [this, win = *bonus] { ShowAtOnce(win, &SoundModel::TigersBonusWin); })
             .InsertCallback(time + BONUS_SECONDS, [this] { ShowBonus(); });
     else if (IsFreeSpin() && m_spins.Count() == 0)
@@ -185,6 +187,7 @@ void TigersEngine::ShowBonus()
 void TigersEngine::ShowBonusStartWindowComplete(int type)
 {
     m_game = TigersRules::FindBonusGame(type);
+    m_spins = {};
     FeatureSpinsScript->GetNode().Require<Image>("WildTigers").SetSprite("Tigers/game-" + std::to_string(type));
     FeatureSpinsScript->Show();
     AddBonusSpins();

@@ -13,6 +13,9 @@ public:
     void OpenUrl(const std::string& url) override { m_openedUrls.push_back(url); }
     void SetClipboard(const std::string& text) override { m_clipboard = text; }
     std::string SystemLanguage() const override { return "English"; }
+    /// None unless a test sets one.
+    float DotsPerInch() const override { return m_dotsPerInch; }
+    void SetDotsPerInch(float dotsPerInch) { m_dotsPerInch = dotsPerInch; }
 
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
     const std::string& Clipboard() const { return m_clipboard; }
@@ -20,5 +23,6 @@ public:
 private:
     std::vector<std::string> m_openedUrls;
     std::string m_clipboard;
+    float m_dotsPerInch = 0;
 };
 } // namespace glimmerpot

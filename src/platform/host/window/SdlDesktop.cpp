@@ -45,4 +45,14 @@ std::string SdlDesktop::SystemLanguage() const
             return std::string(name);
     return "Unknown";
 }
+
+float SdlDesktop::DotsPerInch() const
+{
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    float diagonal = 0;
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0)
+        return 0;
+    return diagonal;
+}
 } // namespace glimmerpot

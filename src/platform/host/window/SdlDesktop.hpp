@@ -12,5 +12,7 @@ public:
     void OpenUrl(const std::string& url) override;
     void SetClipboard(const std::string& text) override;
     std::string SystemLanguage() const override;
+    /// Of the display that shows the window, diagonally.
+    float DotsPerInch() const override;
 };
 } // namespace glimmerpot

@@ -1,3 +1,4 @@
+#include "External_Assets/Utils/time/UpdateSingleton.hpp"
 #include "tests/support/CallBackTest.hpp"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,24 @@ TEST_F(CallBackManagerTest, AnUpdateIsRegisteredOnceUntilItIsRemoved)
     CallBackManager::AddUpdate(m_owner, "tick", Note('b'));
     Step(2);
     CallBackManager::RemoveUpdate(m_owner, "tick");
+    Wait(2);
+    EXPECT_EQ(m_ran, "aaabb");
+}
+
+TEST_F(CallBackManagerTest, TheSecondSchedulerRegistersOnceAndRunsWhenItIsDriven)
+{
+    UpdateSingleton& scheduler = UpdateSingleton::Instance();
+    scheduler.Add(m_owner, "tick", Note('a'), 1);
+    scheduler.Add(m_owner, "tick", Note('x'));
+    Wait(2);
+    EXPECT_EQ(m_ran, "");
+
+    CallBackManager::AddUpdate(m_owner, "drive", [&scheduler] { scheduler.CoreUpdate(); });
+    Wait(2.5);
+    scheduler.Remove(m_owner, "tick");
+    scheduler.Add(m_owner, "tick", Note('b'));
+    Step(2);
+    scheduler.Remove(m_owner, "tick");
     Wait(2);
     EXPECT_EQ(m_ran, "aaabb");
 }

@@ -96,6 +96,22 @@ TEST_F(BooksTest, PressesDuringAReplayAndItsExpansionStartNoSpin)
     EXPECT_EQ(FreeSpins()._featureSpins, 8);
 }
 
+TEST_F(BooksTest, BooksOnEveryScreenEndTheRunAfterItsLastTrigger)
+{
+    // A spoiled pair of lists in which every screen, won or lost, shows three books.
+    constexpr std::string_view THREE_BOOKS = "A1234/2A341/342A1";
+    const ScreenStoreInPlay spoiled(MachineId::Books, {{THREE_BOOKS}, {THREE_BOOKS, 2}});
+
+    int spins = 0;
+    Machine().StartAutoSpin();
+    PlayToPayOut([&](const SymbolGrid& screen) {
+        EXPECT_EQ(screen.Count(BooksSymbols::Kniha), 3);
+        ++spins;
+    });
+    EXPECT_EQ(spins, 1 + 10 * BooksFreeSpins::MOST_TRIGGERS);
+    EXPECT_EQ(FreeSpins()._featureSymbol, 0);
+}
+
 TEST_F(BooksTest, ClosingTheMachineMidFeatureLeavesNothingRunning)
 {
     Drive("force feature\n tap Spin");
@@ -147,6 +163,12 @@ TEST_F(BooksFreeSpinsTest, WithoutAFittingLossItTakesAWinAndWithoutThatNothing)
 
     WinPrototypes empty = MakeScreenStore(MachineId::Books, {});
     EXPECT_EQ(run.Steer(empty, false).value(), nullptr);
+
+    // Above the range a loss that shows the symbol is taken when there is no other.
+    constexpr std::string_view TWO_EXPLORERS = "81234/23451/34582";
+    const BooksFreeSpins rich{10, BooksSymbols::Typek, 1, 200};
+    WinPrototypes explorers = MakeScreenStore(MachineId::Books, {{TWO_EXPLORERS}});
+    EXPECT_EQ(rich.Steer(explorers, false).value()->SymbolTypes, ScreenFromText(TWO_EXPLORERS).ToList());
 }
 } // namespace
 } // namespace glimmerpot

@@ -64,6 +64,21 @@ TEST_F(HuntersTest, ByHandScattersOnTheLastSpinAddTenMore)
     ExpectBonusPays([](int spin) { LevelEngineBoss::Instance()._testZadelFeatureGame = spin == 9; });
 }
 
+TEST_F(HuntersTest, ScattersOnEveryScreenEndTheGameAfterItsLastOpening)
+{
+    // A spoiled pair of lists in which every screen, won or lost, shows three scatters and no line win.
+    constexpr std::string_view THREE_SCATTERS = "1C234/24C13/312C4";
+    const ScreenStoreInPlay spoiled(MachineId::Hunters, {{THREE_SCATTERS}, {THREE_SCATTERS, 1}});
+
+    int spins = 0;
+    Drive("tap Spin");
+    PlayToPayOut([&](const SymbolGrid& screen) {
+        EXPECT_EQ(screen.Count(HuntersSymbols::Scatter), 3);
+        ++spins;
+    });
+    EXPECT_EQ(spins, 1 + 10 * HuntersBonusGame::MOST_OPENINGS);
+}
+
 TEST_F(HuntersTest, WinningCellsOutlastTheRespinUnderThem)
 {
     Drive("force -300\n tap Spin\n within 60 shown PanelStart\n await target Spin");

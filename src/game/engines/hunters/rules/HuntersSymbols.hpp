@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -18,6 +20,15 @@ struct HuntersSymbols
     static constexpr int Pistolnik = 10; ///< Gunman, the top symbol
     static constexpr int Wild = 11;      ///< Stands for 1 to 10 and doubles the line
     static constexpr int Scatter = 12;   ///< Pays nothing, but three open the bonus game
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Symbol1, Scatter + 1); }
+    /// Any symbol but the scatter, at even odds.
+    static int GetRandomTypeNonJoker(RandomSource& random) { return random.Range(Symbol1, Wild + 1); }
+    /// A low or middle symbol, at even odds.
+    static int GetRandomLowType(RandomSource& random) { return random.Range(Symbol1, Symbol6 + 1); }
+    /// The symbol after this one; the scatter is followed by the first.
+    static constexpr int GetNextSymbol(int symbol) { return symbol >= Scatter ? Symbol1 : symbol + 1; }
 };
 
 } // namespace glimmerpot

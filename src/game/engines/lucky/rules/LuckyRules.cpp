@@ -82,10 +82,15 @@ int LuckyRules::FreeSpinsFor(int scatters)
     }
 }
 
-Strip LuckyRules::MakeTurningStrip(StripFiller& filler, int reel) const
+void LuckyRules::NaplnaPrewWild(StripFiller& filler)
 {
     if (filler.Chance(WILD_START_CHANCE))
         filler.SetPrevious(Symbols::Wild);
+}
+
+Strip LuckyRules::MakeTurningStrip(StripFiller& filler, int reel) const
+{
+    NaplnaPrewWild(filler);
     return filler.Fill(STRIP_LENGTH, DrawFor(reel, filler.Chance(50) ? SHORT_RUNS : LONG_RUNS));
 }
 

@@ -26,6 +26,9 @@ public:
     /// The prize of the free spins in bets, by the number of pinned scatters.
     float ScatterPrize(int scatters) const { return Pays().Multiplier(LuckySymbols::Scatter, scatters); }
 
+    /// Most strips open with a run of wilds: the filler takes the wild as its previous symbol, nine times in ten.
+    static void NaplnaPrewWild(StripFiller& filler);
+
 private:
     LuckyRules();
 

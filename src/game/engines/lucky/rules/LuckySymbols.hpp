@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -16,6 +18,13 @@ struct LuckySymbols
     static constexpr int Symbol8 = 8;
     static constexpr int Wild = 9;     ///< Stands for 1 to 8, and pays on its own
     static constexpr int Scatter = 10; ///< Three to five start the free spins
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Symbol1, Scatter + 1); }
+    /// A symbol that pays only on a line, at even odds.
+    static int GetRandomLowType(RandomSource& random) { return random.Range(Symbol1, Symbol8 + 1); }
+    /// Any symbol but the scatter, at even odds.
+    static int GetRandomTypeNonScatter(RandomSource& random) { return random.Range(Symbol1, Wild + 1); }
 };
 
 } // namespace glimmerpot

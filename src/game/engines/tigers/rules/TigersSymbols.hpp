@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/RandomSource.hpp"
+
 namespace glimmerpot
 {
 
@@ -19,6 +21,11 @@ struct TigersSymbols
     static constexpr int Tiger1 = 11;
     static constexpr int Tiger2 = 12;
     static constexpr int Tiger3 = 13;
+
+    /// Any symbol, at even odds.
+    static int GetRandomType(RandomSource& random) { return random.Range(Symbol1, Tiger3 + 1); }
+    /// A symbol that is neither wild, bonus nor tiger, at even odds.
+    static int GetRandomLowType(RandomSource& random) { return random.Range(Symbol1, Symbol8 + 1); }
 };
 
 } // namespace glimmerpot
