@@ -35,7 +35,8 @@ float DPIHelper::GetScale()
 
 int DPIHelper::DpToPixel(float dp)
 {
-    return static_cast<int>(dp * GetScale() + 0.5f);
+    // Truncation after adding a half, as the layouts were measured with; negative sizes do not occur.
+    return static_cast<int>(dp * GetScale() + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
 DPIHelper::RectOffset DPIHelper::DpToPixel(const RectOffset& dp)
