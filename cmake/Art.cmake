@@ -1,7 +1,7 @@
 # The art bake (docs/art.md): Assets/Art becomes the atlases, and the fonts are copied beside them.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(BakeLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 harfbuzz libpng pugixml fmt)
+pkg_check_modules(BakeLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 harfbuzz libpng pugixml fmt zlib)
 
 # The bake runs during the build, so it is optimised and free of sanitizers in every preset.
 file(GLOB bake_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/bake/*.cpp")

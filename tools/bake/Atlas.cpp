@@ -41,7 +41,8 @@ Atlas::Atlas(std::string name, std::vector<BakedSprite> sprites) : m_name(std::m
 
 std::string Atlas::Fingerprint() const
 {
-    std::string fingerprint = Index();
+    // Names the form of the page files, so that pages written in an older one are not taken from the cache.
+    std::string fingerprint = "banded\n" + Index();
     for (const Page& page : m_pages)
         for (const Page::Slot& slot : page.Slots())
             fingerprint += slot.baked.png.filename().string();
@@ -51,7 +52,15 @@ std::string Atlas::Fingerprint() const
 void Atlas::Write(const Path& folder) const
 {
     create_directories(folder);
-    InParallel(m_pages.size(), [&](std::size_t index) { m_pages[index].Paint().Save(folder / PageFile(index)); });
+    InParallel(m_pages.size(), [&](std::size_t index) {
+        Bitmap picture = m_pages[index].Paint();
+        picture.Save(folder / PageFile(index));
+        for (int level = 1; level <= SMALLER_COPIES; ++level)
+        {
+            picture = picture.Halved();
+            picture.Save(folder / PageFile(index, level));
+        }
+    });
     WriteFile(folder / (m_name + ".json"), Index());
 }
 
@@ -61,18 +70,22 @@ std::string Atlas::Index() const
     for (std::size_t number = 0; number < m_pages.size(); ++number)
     {
         const Page& page = m_pages[number];
+        Json smaller = Json::array();
+        for (int level = 1; level <= SMALLER_COPIES; ++level)
+            smaller.push_back(PageFile(number, level));
         index["pages"].push_back({{"file", PageFile(number)},
                                   {"width", page.Width()},
                                   {"height", page.Height()},
-                                  {"opaque", page.IsOpaque()}});
+                                  {"opaque", page.IsOpaque()},
+                                  {"smaller", smaller}});
         for (const Page::Slot& slot : page.Slots())
             index["sprites"][slot.baked.sprite->name] = Describe(slot, number);
     }
     return index.dump() + '\n';
 }
 
-std::string Atlas::PageFile(std::size_t index) const
+std::string Atlas::PageFile(std::size_t index, int level) const
 {
-    return fmt::format("{}-{}.png", m_name, index);
+    return level == 0 ? fmt::format("{}-{}.png", m_name, index) : fmt::format("{}-{}.{}.png", m_name, index, level);
 }
 } // namespace glimmerpot::bake

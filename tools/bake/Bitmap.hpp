@@ -20,7 +20,12 @@ public:
 
     Bitmap(int width, int height);
 
+    /// The private chunk that lists where each band of rows starts in the compressed stream (after the band
+    /// height, each a big-endian 32-bit number). A band starts afresh, so that the bands can be decoded at once.
+    static constexpr std::string_view BANDS_CHUNK = "rwBN";
+
     static Bitmap Load(const Path& png);
+    /// Writes an ordinary PNG, whose rows are compressed in bands that `BANDS_CHUNK` lists.
     void Save(const Path& png) const;
 
     int Width() const { return m_width; }
@@ -30,6 +35,10 @@ public:
 
     /// Gives clear pixels the colour of their neighbours, so that filtering draws no dark fringe.
     void Bleed();
+
+    /// A copy of half the size each way (at least one pixel), each pixel the mean of the four it covers, weighted
+    /// by their alpha as the device would blend them. Only clear pixels keep the plain mean of their colours.
+    Bitmap Halved() const;
 
     /// Copies `source` to (`left`, `top`) and repeats its outermost pixels `padding` times around it.
     void Paste(const Bitmap& source, int left, int top, int padding);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace glimmerpot
 {
@@ -22,6 +23,9 @@ namespace
 {
 constexpr int SPIN_FRAMES = 170;
 constexpr int CELEBRATION_FRAMES = 70;
+/// Spins on every machine before memory is first read, and then those that must not make it grow.
+constexpr int SETTLING_SPINS = 50;
+constexpr int LONG_RUN_SPINS = 10000;
 constexpr std::string_view RICH_PLAYER =
     "service ads no-fill\n lobby\n set PlayerLevel 90\n set SoftCurrency 9000000000000";
 
@@ -32,11 +36,12 @@ struct FrameSamples
     Samples cpu;
     Samples drawCalls;
 
-    void AddFrames(Driver& driver, int count)
+    /// `before` is the milliseconds of work that the first frame also did, such as the tap that started it.
+    void AddFrames(Driver& driver, int count, double before = 0)
     {
         while (count-- > 0)
         {
-            const double update = Samples::Time([&] { driver.Step(); });
+            const double update = std::exchange(before, 0) + Samples::Time([&] { driver.Step(); });
             whole.Add(update + Samples::Time([&] { DrawToTheEnd(driver.GetGame()); }));
             cpu.Add(update + SceneRenderer::Statistics().batchingSeconds * 1000);
             drawCalls.Add(SceneRenderer::Statistics().drawCalls);
@@ -68,8 +73,9 @@ double OpenMachine(Driver& driver, const MachineInfo& machine)
 {
     driver.Run("lobby");
     DrawToTheEnd(driver.GetGame());
-    LevelScreenView::Open(*SlotsFactory::FindByName(machine.Name()));
+    const double tap = Samples::Time([&] { LevelScreenView::Open(*SlotsFactory::FindByName(machine.Name())); });
     FrameSamples frames;
+    frames.AddFrames(driver, 1, tap);
     while (!LevelEngine::Find())
         frames.AddFrames(driver, 1);
     frames.AddFrames(driver, 2);
@@ -152,6 +158,20 @@ void MeasureMemory(Figures& figures)
         FrameSamples().AddFrames(driver, 10);
     }
     figures["resident_mb"] = ResidentMegabytes();
+}
+
+void MeasureGrowth(Figures& figures)
+{
+    Driver driver({});
+    driver.RunScript(RICH_PLAYER);
+    const auto playEach = [&](int spins) {
+        for (const MachineInfo& machine : MACHINES)
+            driver.RunScript(fmt::format("open {}\n play {}", machine.Name(), spins));
+    };
+    playEach(SETTLING_SPINS);
+    const double settled = ResidentMegabytes();
+    playEach(LONG_RUN_SPINS / static_cast<int>(std::size(MACHINES)));
+    figures["resident_growth"] = ResidentMegabytes() / settled;
 }
 
 void MeasureHeadless(Figures& figures)

@@ -29,6 +29,8 @@ void MeasureMachines(Figures& figures);
 void MeasurePopups(Figures& figures);
 /// What the process holds at 1920 x 1080 after a visit to every machine.
 void MeasureMemory(Figures& figures);
+/// How much more the process holds after 10,000 spins over all machines than before them, as a ratio.
+void MeasureGrowth(Figures& figures);
 /// How many times faster than real time the slowest machine plays when nothing is drawn.
 void MeasureHeadless(Figures& figures);
 } // namespace glimmerpot

@@ -16,9 +16,9 @@ namespace
 {
 using Measurement = void (*)(Figures&);
 
-constexpr Measurement MEASUREMENTS[] = {MeasureFloor,    MeasureLaunch,   MeasureBusyScene,
-                                        MeasureBatching, MeasureBackdrop, MeasureMachines,
-                                        MeasurePopups,   MeasureMemory,   MeasureHeadless};
+constexpr Measurement MEASUREMENTS[] = {MeasureFloor,    MeasureLaunch,   MeasureBusyScene, MeasureBatching,
+                                        MeasureBackdrop, MeasureMachines, MeasurePopups,    MeasureMemory,
+                                        MeasureGrowth,   MeasureHeadless};
 
 int MeasureInto(const std::string& file, Measurement measure, Figures figures)
 {

@@ -69,8 +69,11 @@ Atlas::Atlas(const std::string& name, const std::string& json)
     for (const auto& page : root.at("pages"))
     {
         auto file = Resources::Locate("atlas/" + page.at("file").get<std::string>());
-        m_pages.push_back(
-            Texture::FromFile(std::move(file), page.at("width"), page.at("height"), page.value("opaque", false)));
+        std::vector<std::string> smaller;
+        for (const auto& copy : page.value("smaller", nlohmann::json::array()))
+            smaller.push_back(Resources::Locate("atlas/" + copy.get<std::string>()));
+        m_pages.push_back(Texture::FromFile(std::move(file), page.at("width"), page.at("height"),
+                                            page.value("opaque", false), std::move(smaller)));
     }
 
     const float scale = root.at("scale");

@@ -17,10 +17,12 @@ bool CoversFully(const Pixels& pixels)
 
 } // namespace
 
-std::shared_ptr<Texture> Texture::FromFile(std::string path, int width, int height, bool opaque)
+std::shared_ptr<Texture> Texture::FromFile(std::string path, int width, int height, bool opaque,
+                                           std::vector<std::string> smaller)
 {
     auto texture = Blank(width, height);
     texture->m_file = std::move(path);
+    texture->m_smallerFiles = std::move(smaller);
     texture->m_opaque = opaque;
     return texture;
 }

@@ -22,7 +22,9 @@ public:
         Pixels pixels;
     };
 
-    static std::shared_ptr<Texture> FromFile(std::string path, int width, int height, bool opaque);
+    /// `smaller` names the files of its smaller copies, each half the size of the one before.
+    static std::shared_ptr<Texture> FromFile(std::string path, int width, int height, bool opaque,
+                                             std::vector<std::string> smaller = {});
     static std::shared_ptr<Texture> FromPixels(Pixels pixels);
     /// A texture whose content is undefined until it is written.
     static std::shared_ptr<Texture> Blank(int width, int height);
@@ -35,6 +37,8 @@ public:
     bool IsOpaque() const { return m_opaque; }
     /// The picture file; empty for other textures.
     const std::string& File() const { return m_file; }
+    /// The files of the smaller copies that were baked beside the picture file; may be empty.
+    const std::vector<std::string>& SmallerFiles() const { return m_smallerFiles; }
     /// What `FromPixels` was given; empty for other textures.
     const Pixels& GetPixels() const { return m_pixels; }
 
@@ -46,6 +50,7 @@ private:
     int m_height;
     bool m_opaque = false;
     std::string m_file;
+    std::vector<std::string> m_smallerFiles;
     Pixels m_pixels;
     std::vector<Patch> m_patches;
 };

@@ -104,6 +104,8 @@ TEST_F(LuckyAndTigers, TheTwentiethEyePaysATenthOfTheBetsAndStartsOver)
     Drive("set TigersEyeNextCounter 1");
     EXPECT_EQ(Play("1")["win"], Bet() + 2 * (Bet() / 10));
     Drive("expect profile.TigersJackpot == 0\n expect profile.TigersJackpotCounter == 0");
+    // An empty jackpot shows no amount on the panel rather than "$0".
+    Drive("wait 1\n expect text JackpotText == \"\"");
 }
 
 TEST_F(LuckyAndTigers, AnEyeCountdownTamperedBelowZeroIsDueAtOnce)

@@ -1,5 +1,6 @@
 #include "tests/support/DrawingTest.hpp"
 
+#include "platform/core/Files.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/host/render/GlRenderer.hpp"
 #include "platform/host/render/PictureCodec.hpp"
@@ -8,6 +9,7 @@
 #include "platform/render/Texture.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/ui/Image.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
 namespace glimmerpot
 {
@@ -16,6 +18,20 @@ namespace
 
 constexpr Color BLACK = Color::Black();
 constexpr Color WHITE = Color::White();
+
+/// A picture file of one flat colour.
+std::string WriteFlat(const std::string& path, int side, Color color)
+{
+    Pixels pixels(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            std::ranges::copy(std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(color.r * 255),
+                                                          static_cast<std::uint8_t>(color.g * 255),
+                                                          static_cast<std::uint8_t>(color.b * 255), 255},
+                              pixels.At(x, y));
+    Files::Replace(path, PictureCodec::EncodePng(pixels));
+    return path;
+}
 
 using BatchingTest = SceneFixture;
 using ParticleTest = SceneFixture;
@@ -105,6 +121,31 @@ TEST_F(DrawingTest, AnAtlasIsFreedAfterItsLastSprite)
     Step();
     drawASecond();
     EXPECT_EQ(renderer.TextureCount(), 0u);
+}
+
+TEST_F(DrawingTest, APageDrawnFarBelowItsSizeShowsItsBakedSmallerCopies)
+{
+    // The copies differ in colour from the page, so that the picture tells which one was sampled.
+    const TemporaryDirectory folder;
+    const std::string page = WriteFlat(folder.Path() + "/page.png", 64, RED);
+    const std::vector<std::string> smaller = {WriteFlat(folder.Path() + "/page.1.png", 32, GREEN),
+                                              WriteFlat(folder.Path() + "/page.2.png", 16, BLUE)};
+    // Whether the page is first drawn at its size or reduced decides how room is made for its copies.
+    for (const bool firstAtItsSize : {true, false})
+    {
+        auto& image = Build(R"(<Image size="64"/>)").RequireComponent<Image>();
+        image.SetSprite(Sprite(Texture::FromFile(page, 64, 64, true, smaller)));
+        if (firstAtItsSize)
+        {
+            EXPECT_TRUE(Shows({0, 0}, RED));
+        }
+        image.GetNode().SetScale(0.25f);
+        EXPECT_TRUE(Shows({0, 0}, BLUE)) << firstAtItsSize;
+        image.GetNode().SetScale(1);
+        EXPECT_TRUE(Shows({0, 0}, RED)) << firstAtItsSize;
+        image.GetNode().Destroy();
+        Step();
+    }
 }
 
 TEST_F(BatchingTest, TextsAndSpritesThatAlternateTakeTwoDrawCallsUnlessOrderMatters)

@@ -1,3 +1,4 @@
+#include "platform/host/render/PictureCodec.hpp"
 #include "tools/bake/Atlas.hpp"
 #include "tools/bake/Expression.hpp"
 #include "tools/bake/IconSets.hpp"
@@ -135,6 +136,51 @@ TEST(Bitmap, BleedsColourButNotAlphaAndRepeatsItsEdge)
     page.Paste(sprite, 2, 2, 2);
     EXPECT_EQ(page.At(0, 0).alpha, 255);
     EXPECT_EQ(page.At(3, 4).alpha, 0);
+}
+
+TEST(Bitmap, AHalvedCopyWeighsColourByCoverageAndKeepsTheColourOfClearPixels)
+{
+    Bitmap picture(5, 3);
+    picture.At(0, 0) = {200, 0, 0, 255};
+    picture.At(1, 0) = {0, 0, 200, 85};
+    picture.At(2, 0) = {100, 100, 100, 0};
+    picture.At(3, 0) = {60, 60, 60, 0};
+    const Bitmap half = picture.Halved();
+    ASSERT_EQ(half.Width(), 2);
+    ASSERT_EQ(half.Height(), 1);
+    EXPECT_EQ(half.At(0, 0).red, 150);
+    EXPECT_EQ(half.At(0, 0).blue, 50);
+    EXPECT_EQ(half.At(0, 0).alpha, 85);
+    EXPECT_EQ(half.At(1, 0).red, 40);
+    EXPECT_EQ(half.At(1, 0).alpha, 0);
+    EXPECT_EQ(Bitmap(1, 1).Halved().Width(), 1);
+}
+
+TEST(Bitmap, WhatTheBakeWritesTheGameReadsBandByBandAndDamageIsCaught)
+{
+    // Three bands, the last one short, and an odd width.
+    Bitmap picture(37, 300);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y), 90,
+                                static_cast<std::uint8_t>(x + y)};
+    const TemporaryDirectory folder;
+    const Path file = Path(folder.Path()) / "page.png";
+    picture.Save(file);
+
+    int bands = 0;
+    const Pixels pixels = PictureCodec::LoadPng(file, [&](std::uint8_t*, std::uint8_t*) { ++bands; });
+    EXPECT_EQ(bands, 3);
+    ASSERT_EQ(pixels.width, picture.Width());
+    ASSERT_EQ(pixels.height, picture.Height());
+    for (const auto& [x, y] : {std::pair{0, 0}, {36, 127}, {5, 128}, {36, 299}})
+        EXPECT_EQ(pixels.At(x, y)[1], static_cast<std::uint8_t>(y)) << x << ' ' << y;
+    EXPECT_EQ(Bitmap::Load(file).At(36, 299).alpha, picture.At(36, 299).alpha);
+
+    std::string damaged = ReadFile(file);
+    damaged[damaged.size() / 2] ^= 0x55;
+    WriteFile(file, damaged);
+    EXPECT_THROW(PictureCodec::LoadPng(file), std::runtime_error);
 }
 } // namespace
 } // namespace glimmerpot::bake

@@ -9,6 +9,7 @@
 #include "game/common/WinPrototypes.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "game/components/OutcomeStore.hpp"
+#include "platform/render/Atlas.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/scene/Templates.hpp"
@@ -17,9 +18,21 @@ namespace glimmerpot
 {
 REGISTER_COMPONENT(LevelScreenView);
 
+namespace
+{
+/// What every machine draws from besides its own atlas.
+constexpr std::string_view SHARED_MACHINE_ART = "machine";
+} // namespace
+
 void LevelScreenView::Open(SlotsDefinition& definition)
 {
-    Instance()._CurrentSlotsDefinition = &definition;
+    LevelScreenView& screen = Instance();
+    screen._CurrentSlotsDefinition = &definition;
+    screen._fetchedArt.clear();
+    const std::string machineArt = definition.MachineName();
+    for (const std::string_view atlas : {std::string_view(machineArt), SHARED_MACHINE_ART})
+        if (auto found = Atlas::Find(atlas))
+            screen._fetchedArt.push_back(std::move(found));
     ScreenHolder::Instance().ShowScreen(ScreenHolder::LEVEL_ID);
 }
 
@@ -50,6 +63,7 @@ void LevelScreenView::Init(const ViewParams&)
 
 void LevelScreenView::FadeOut()
 {
+    _fetchedArt.clear();
     DestroyLevel();
     ScreenView::FadeOut();
 }
@@ -59,6 +73,7 @@ void LevelScreenView::LoadLevel(const SlotsDefinition& levelDefinition)
     DestroyLevel();
     OutcomeStore().InitWinData(levelDefinition._LevelPrefabId);
     _currentLevel = LoadResourcesCache::Instance().LoadAndInit(levelDefinition._LevelPrefabId, GetNode());
+    _fetchedArt.clear();
     if (!_currentLevel)
         return;
     _currentLevel->SetAsFirstSibling(); // Behind the top bar.

@@ -3,8 +3,12 @@
 #include "app/screens/ScreenView.hpp"
 #include "platform/scene/Singleton.hpp"
 
+#include <memory>
+#include <vector>
+
 namespace glimmerpot
 {
+class Atlas;
 class ILevelEngine;
 struct SlotsDefinition;
 
@@ -12,7 +16,7 @@ struct SlotsDefinition;
 class LevelScreenView : public ScreenView, public Singleton<LevelScreenView>
 {
 public:
-    /// Shows the level screen with that machine.
+    /// Shows the level screen with that machine, whose art starts loading while the loading overlay shows.
     static void Open(SlotsDefinition& definition);
     /// The machine on the level screen, or null.
     static ILevelEngine* RunningMachine();
@@ -35,5 +39,8 @@ public:
 
 private:
     void InitListaTop();
+
+    /// The machine's atlases, held from the tap until the machine holds them itself.
+    std::vector<std::shared_ptr<Atlas>> _fetchedArt;
 };
 } // namespace glimmerpot

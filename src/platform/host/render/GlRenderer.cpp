@@ -127,7 +127,11 @@ void GlRenderer::Prefetch(Texture& texture)
 void GlRenderer::Draw(const Frame& frame)
 {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->IsAbandoned(); });
+    UploadOneDecoded();
+    ReserveNewTextures(frame);
     Render(frame, static_cast<int>(frame.viewSize.x), static_cast<int>(frame.viewSize.y));
+    for (const auto& [texture, copy] : m_textures)
+        copy->ForgetUnwantedCopies();
 }
 
 Pixels GlRenderer::Capture(const Frame& frame, int width, int height)
@@ -182,10 +186,7 @@ void GlRenderer::BindTextures(const DrawState& state, const Sprite& second)
         glBindTexture(GL_TEXTURE_2D, 0);
 
     glActiveTexture(GL_TEXTURE0);
-    GlTexture& first = CopyOf(*state.texture);
-    first.Bind();
-    if (state.reduced)
-        first.EnsureMipmaps();
+    CopyOf(*state.texture).Bind(state.reduced);
     glBindSampler(0, state.reduced ? m_mipmapSampler : 0);
 }
 
@@ -208,6 +209,22 @@ GlProgram& GlRenderer::ProgramFor(const DrawState& state)
     if (!program)
         program = std::make_unique<GlProgram>(shader, defines);
     return *program;
+}
+
+void GlRenderer::ReserveNewTextures(const Frame& frame)
+{
+    // The reduced batches first, so that a texture that some of them use gets room for its smaller copies.
+    for (const bool reduced : {true, false})
+        for (const Batch& batch : frame.batches)
+            if (batch.state.reduced == reduced)
+                CopyOf(*batch.state.texture).Reserve(reduced);
+}
+
+void GlRenderer::UploadOneDecoded()
+{
+    for (const auto& [texture, copy] : m_textures)
+        if (copy->UploadIfDecoded())
+            return;
 }
 
 GlTexture& GlRenderer::CopyOf(Texture& texture)

@@ -33,6 +33,10 @@ private:
     void BindTextures(const DrawState& state, const Sprite& second);
     void Submit(const std::vector<Quad>& quads);
     GlProgram& ProgramFor(const DrawState& state);
+    /// Sets aside the memory of the frame's new textures while their pictures may still be decoding.
+    void ReserveNewTextures(const Frame& frame);
+    /// A texture that was fetched in advance costs a frame of its own instead of the frame that first draws it.
+    void UploadOneDecoded();
     GlTexture& CopyOf(Texture& texture);
 
     unsigned m_textureFormat;

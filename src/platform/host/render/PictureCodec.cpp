@@ -1,9 +1,13 @@
 #include "platform/host/render/PictureCodec.hpp"
 
+#include "platform/core/Files.hpp"
+
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -60,6 +64,150 @@ Surface Wrap(const Pixels& pixels)
             SDL_FreeSurface};
 }
 
+/// Where the bake's pictures say that their bands of rows start; see `ReadInBands`.
+constexpr std::string_view BANDS_CHUNK = "rwBN";
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t ZLIB_HEADER = 2;
+constexpr std::size_t ZLIB_TRAILER = 4;
+constexpr std::size_t DECODING_THREADS = 4;
+
+struct BandedPng
+{
+    std::size_t width = 0;
+    std::size_t height = 0;
+    std::size_t bandRows = 0;
+    std::vector<std::size_t> bandStarts;
+    std::string stream;
+};
+
+/// The parts of a PNG that banded decoding needs; nothing if it is not one of the bake's, or is damaged.
+std::optional<BandedPng> Parse(std::string_view file)
+{
+    BandedPng png;
+    std::string_view bands;
+    if (!file.starts_with(PNG_SIGNATURE))
+        return std::nullopt;
+    for (std::size_t at = PNG_SIGNATURE.size(); at + 12 <= file.size();)
+    {
+        const std::size_t length = BigEndian(file, at, 4);
+        const std::string_view type = file.substr(at + 4, 4);
+        if (length > file.size() - at - 12)
+            return std::nullopt;
+        const std::string_view data = file.substr(at + 8, length);
+        if (type == "IHDR" && length == 13 && data.substr(8) == std::string_view("\x08\x06\x00\x00\x00", 5))
+        {
+            png.width = BigEndian(data, 0, 4);
+            png.height = BigEndian(data, 4, 4);
+        }
+        else if (type == BANDS_CHUNK)
+            bands = data;
+        else if (type == "IDAT")
+            png.stream += data;
+        at += 12 + length;
+    }
+    if (png.width == 0 || png.height == 0 || std::max(png.width, png.height) > PictureCodec::MAX_SIDE ||
+        bands.size() < 8 || bands.size() % 4 != 0 || png.stream.size() < ZLIB_HEADER + ZLIB_TRAILER)
+        return std::nullopt;
+    png.bandRows = BigEndian(bands, 0, 4);
+    for (std::size_t entry = 4; entry < bands.size(); entry += 4)
+        png.bandStarts.push_back(BigEndian(bands, entry, 4));
+    const std::size_t bandCount = png.bandRows == 0 ? 0 : (png.height + png.bandRows - 1) / png.bandRows;
+    if (bandCount != png.bandStarts.size() || png.bandStarts.front() != 0 || !std::ranges::is_sorted(png.bandStarts) ||
+        png.bandStarts.back() >= png.stream.size() - ZLIB_TRAILER)
+        return std::nullopt;
+    return png;
+}
+
+/// Inflates one band straight into its rows and returns the checksum of what it inflated, or nothing.
+std::optional<uLong> InflateBand(const BandedPng& png, std::size_t band, Pixels& pixels,
+                                 const PictureCodec::BandDone& done)
+{
+    const std::size_t start = band == 0 ? ZLIB_HEADER : png.bandStarts[band];
+    const std::size_t end =
+        band + 1 < png.bandStarts.size() ? png.bandStarts[band + 1] : png.stream.size() - ZLIB_TRAILER;
+    z_stream inflater{};
+    if (end <= start || inflateInit2(&inflater, -MAX_WBITS) != Z_OK)
+        return std::nullopt;
+    inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(png.stream.data() + start));
+    inflater.avail_in = static_cast<uInt>(end - start);
+
+    const std::size_t firstRow = band * png.bandRows;
+    const std::size_t lastRow = std::min(png.height, firstRow + png.bandRows);
+    const std::size_t rowBytes = png.width * Pixels::CHANNELS;
+    uLong checksum = adler32(0, nullptr, 0);
+    bool intact = true;
+    for (std::size_t row = firstRow; row < lastRow && intact; ++row)
+    {
+        Bytef filter = 1;
+        std::uint8_t* pixelsOfRow = pixels.bytes.data() + row * rowBytes;
+        for (const auto& [into, size] : {std::pair<Bytef*, std::size_t>{&filter, 1}, {pixelsOfRow, rowBytes}})
+        {
+            inflater.next_out = into;
+            inflater.avail_out = static_cast<uInt>(size);
+            const int result = inflate(&inflater, Z_SYNC_FLUSH);
+            intact = intact && (result == Z_OK || result == Z_STREAM_END) && inflater.avail_out == 0;
+            checksum = adler32(checksum, into, static_cast<uInt>(size));
+        }
+        // Only unfiltered rows can be read on their own.
+        intact = intact && filter == 0;
+    }
+    inflateEnd(&inflater);
+    if (!intact)
+        return std::nullopt;
+    if (done)
+        done(pixels.bytes.data() + firstRow * rowBytes, pixels.bytes.data() + lastRow * rowBytes);
+    return checksum;
+}
+
+/// The bytes that a band inflates to: its rows, each with its filter byte.
+z_off_t BandLength(const BandedPng& png, std::size_t band)
+{
+    const std::size_t rows = std::min(png.bandRows, png.height - band * png.bandRows);
+    return static_cast<z_off_t>(rows * (1 + png.width * Pixels::CHANNELS));
+}
+
+/// Inflates the bands from `first` up to `last` one after another, and returns the checksum of them all.
+std::optional<uLong> InflateBands(const BandedPng& png, std::size_t first, std::size_t last, Pixels& pixels,
+                                  const PictureCodec::BandDone& done)
+{
+    std::optional<uLong> checksum = InflateBand(png, first, pixels, done);
+    for (std::size_t band = first + 1; band < last && checksum; ++band)
+        if (const std::optional<uLong> part = InflateBand(png, band, pixels, done))
+            checksum = adler32_combine(*checksum, *part, BandLength(png, band));
+        else
+            checksum.reset();
+    return checksum;
+}
+
+/// Decodes the bands of one of the bake's pictures side by side; nothing if it is not one or is damaged.
+std::optional<Pixels> ReadInBands(std::string_view file, const PictureCodec::BandDone& done)
+{
+    const std::optional<BandedPng> png = Parse(file);
+    if (!png)
+        return std::nullopt;
+    Pixels pixels(static_cast<int>(png->width), static_cast<int>(png->height));
+    // Several pages are read at once, so a few threads to each keep the drawing's threads from being crowded out.
+    const std::size_t bandCount = png->bandStarts.size();
+    const std::size_t threads = std::min(bandCount, DECODING_THREADS);
+    const auto firstOf = [&](std::size_t thread) { return thread * bandCount / threads; };
+    std::vector<std::future<std::optional<uLong>>> parts;
+    for (std::size_t thread = 1; thread < threads; ++thread)
+        parts.push_back(std::async(std::launch::async, InflateBands, std::cref(*png), firstOf(thread),
+                                   firstOf(thread + 1), std::ref(pixels), std::cref(done)));
+    std::optional<uLong> checksum = InflateBands(*png, 0, firstOf(1), pixels, done);
+    for (std::size_t thread = 1; thread < threads; ++thread)
+    {
+        const std::optional<uLong> part = parts[thread - 1].get();
+        z_off_t length = 0;
+        for (std::size_t band = firstOf(thread); band < firstOf(thread + 1); ++band)
+            length += BandLength(*png, band);
+        checksum = checksum && part ? std::optional(adler32_combine(*checksum, *part, length)) : std::nullopt;
+    }
+    if (!checksum || *checksum != BigEndian(png->stream, png->stream.size() - ZLIB_TRAILER, ZLIB_TRAILER))
+        return std::nullopt;
+    return pixels;
+}
+
 } // namespace
 
 std::optional<Pixels> PictureCodec::Decode(std::string_view file)
@@ -75,18 +223,27 @@ std::optional<Pixels> PictureCodec::Decode(std::string_view file)
     return pixels;
 }
 
-Pixels PictureCodec::LoadPng(const std::string& path)
+Pixels PictureCodec::LoadPng(const std::string& path, const BandDone& done)
 {
+    const std::optional<std::string> file = Files::Read(path);
+    if (file)
+        if (std::optional<Pixels> pixels = ReadInBands(*file, done))
+            return std::move(*pixels);
+
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) != 0)
+    if (file && png_image_begin_read_from_memory(&image, file->data(), file->size()) != 0)
     {
         image.format = PNG_FORMAT_RGBA;
         Pixels pixels(static_cast<int>(image.width), static_cast<int>(image.height));
         if (png_image_finish_read(&image, nullptr, pixels.bytes.data(), 0, nullptr) != 0)
+        {
+            if (done)
+                done(pixels.bytes.data(), pixels.bytes.data() + pixels.bytes.size());
             return pixels;
+        }
     }
-    throw std::runtime_error("cannot read the picture " + path + ": " + image.message);
+    throw std::runtime_error("cannot read the picture " + path + ": " + (file ? image.message : "no such file"));
 }
 
 std::string PictureCodec::EncodePng(const Pixels& pixels)
