@@ -146,6 +146,23 @@ void SlotMachine::SpinValecSequenceComplete(int reel)
     OnSpinComplete();
 }
 
+void SlotMachine::OnApplicationQuit()
+{
+    if (_isSpinning && !m_isFreeSpin)
+        EndSpinAtOnce();
+    LevelEngine::OnApplicationQuit();
+}
+
+void SlotMachine::EndSpinAtOnce()
+{
+    SpinSequence.Kill();
+    for (ValecScript* reel : _valce)
+        reel->StopAtOnce();
+    m_turningReels = 0;
+    _isSpinning = false;
+    TakeWins(FindWins());
+}
+
 void SlotMachine::OnReelStopped(int reel)
 {
     const MachineSetup::Landing& landing = m_setup.landing;

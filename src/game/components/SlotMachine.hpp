@@ -27,6 +27,10 @@ protected:
 
     SlotMachine(const Identity& identity, MachineSetup setup);
 
+    /// A paid spin whose reels still turn pays what its screen shows, as if they had stopped. The rest of a feature,
+    /// and one that the screen would begin, are forfeited.
+    void OnApplicationQuit() override;
+
     // The spin
 
     /// The outcome of a paid spin, drawn before the bet is charged.
@@ -83,6 +87,8 @@ private:
     bool OsefujVyhry(const Prototype& outcome);
     void TurnReels();
     void SpinValecSequenceComplete(int reel);
+    /// Brings the reels to rest on the outcome and takes its wins, without showing them.
+    void EndSpinAtOnce();
 
     void SpocitajVyhru();
     void CelebrateBigWin();

@@ -114,6 +114,26 @@ void ValecScript::Stop()
     _canFinishRotation = true;
 }
 
+void ValecScript::StopAtOnce()
+{
+    Tweens::Kill(*this);
+    const bool wasMoving = _canRotate || _canFinishRotation;
+    _canRotate = _canFinishRotation = false;
+    _currentLastItemTypeIndex = 0;
+    std::ranges::sort(_valecItems, {}, [](const IValecItemScript* item) { return item->Item().LocalPosition().y; });
+    for (int row = -1; IValecItemScript * item : _valecItems)
+        item->Item().SetLocalY(RowY(row++));
+    if (!wasMoving)
+        return;
+
+    // The cells that wrap during a stop take the column in turn; the one that never wraps is the hidden cell on the
+    // side that the reel turns away from.
+    const std::size_t cells = _valecItems.size();
+    const std::size_t first = cells - std::min(_lastItemsTypes.size(), cells);
+    for (std::size_t entry = 0; first + entry < cells; ++entry)
+        _valecItems[_speed > 0 ? first + entry : cells - 1 - first - entry]->SetType(_lastItemsTypes[entry]);
+}
+
 void ValecScript::Update()
 {
     if (!_canRotate && !_canFinishRotation)

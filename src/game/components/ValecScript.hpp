@@ -28,6 +28,9 @@ public:
     void Rotate(int speed);
     /// Runs on until the outcome column is in, settles, and dispatches `SignalRotationFinished`.
     void Stop();
+    /// Comes to rest on the outcome column here and now, as a stop would have: no settling, no sound and no
+    /// `SignalRotationFinished`. A reel that has stopped keeps its symbols.
+    void StopAtOnce();
 
     /// Shows a pinned copy of a visible cell of this reel and returns it; null for any other cell.
     IValecItemScript* PinItemToStatic(const IValecItemScript& item);

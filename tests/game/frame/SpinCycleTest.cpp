@@ -5,6 +5,7 @@
 #include "game/LevelEngineBoss.hpp"
 #include "platform/scene/Time.hpp"
 #include "tests/support/MachineTest.hpp"
+#include "tools/drive/PlainPlayer.hpp"
 
 #include <fmt/core.h>
 
@@ -113,6 +114,44 @@ TEST_F(SpinCycleTest, AnOrderlyQuitCreditsAWinOnceAtWhateverStage)
         EXPECT_EQ(Balance(), expected) << steps;
         Open("Zozidida");
     }
+}
+
+TEST_F(SpinCycleTest, AnOrderlyQuitWhileAPaidSpinTurnsPaysWhatItsScreenShows)
+{
+    struct Case
+    {
+        const char* machine;
+        int multiplier;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {"Zozidida", 5, "wait 0"},      // Lines; every reel turning.
+        {"Zizavavad81", 5, "wait 0.9"}, // Ways; the first reels have stopped.
+        {"Books", 5, "wait 1.75"},      // Its own evaluation; the last reel is coming in.
+        {"Zozidida", 0, "wait 1.2"},
+    };
+    for (const auto& [machine, multiplier, steps] : cases)
+    {
+        Open(machine);
+        const std::int64_t expected = Balance() + (multiplier - 1) * Bet();
+        Drive(fmt::format("force {}\n tap Spin\n {}\n expect machine.spinning == true", multiplier, steps));
+        Restart();
+        Drive("lobby");
+        EXPECT_EQ(Balance(), expected) << machine << ", " << steps;
+    }
+}
+
+TEST_F(SpinCycleTest, AnOrderlyQuitDuringAFreeSpinKeepsOnlyWhatTheFeatureHasGathered)
+{
+    Open("Books");
+    SpinTo("feature");
+    Drive("force 5");
+    PlainPlayer(m_driver).PlayUntil([] { return Machine().IsSpinning(); });
+    ASSERT_TRUE(Machine().IsFeatureRunning());
+    const std::int64_t expected = Balance() + Machine()._currentWin;
+    Restart();
+    Drive("lobby");
+    EXPECT_EQ(Balance(), expected);
 }
 
 TEST_F(SpinCycleTest, ALevelUpIsShownAfterTheCollectAndAQuietOneLetsAutoplayRun)
