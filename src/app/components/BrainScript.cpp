@@ -1,5 +1,6 @@
 #include "app/components/BrainScript.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "app/definitions/AllDefinitions.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/server/ServerModel.hpp"
@@ -26,7 +27,7 @@ ShowcasePoints DrawPoints(std::span<const int> levels)
 bool TakeCrossedPoint(ShowcasePoints& points, std::int64_t bet)
 {
     const std::int64_t before = ProfileHelper::Profile().ExperienceCurrentLevel;
-    const std::int64_t after = before + ProfileHelper::GetRewardExperienceByBet(bet);
+    const std::int64_t after = MathHelper::SaturatingAdd(before, ProfileHelper::GetRewardExperienceByBet(bet));
     return std::erase_if(points, [&](const BrainScript::ShowcasePoint& point) {
                return point.level == ProfileHelper::GetPlayerLevel() && before < point.experience &&
                       after >= point.experience;

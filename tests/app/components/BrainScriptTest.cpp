@@ -3,6 +3,8 @@
 #include "app/model/user/UserProfileVo.hpp"
 #include "tests/support/MachineTest.hpp"
 
+#include <limits>
+
 namespace glimmerpot
 {
 namespace
@@ -50,6 +52,10 @@ TEST_F(BrainScriptTest, AShowcaseFiresOnceOnTheSpinThatCrossesItsPoint)
         Draw(bet);
         EXPECT_EQ(points.size(), 1u);
     }
+    // A stored experience at the top of its range passes no point, and does not overflow.
+    ProfileHelper::Profile().ExperienceCurrentLevel = std::numeric_limits<std::int64_t>::max() - 100;
+    Draw(500);
+    EXPECT_EQ(points.size(), 1u);
     ProfileHelper::Profile().ExperienceCurrentLevel = 1000;
     EXPECT_EQ(Draw(500)->BetWinMultiplier, 100);
     EXPECT_TRUE(points.empty());

@@ -71,7 +71,8 @@ int WheelLedger::Draw()
     std::optional<WheelSpinVO>& spin = Record();
     if (!spin)
         return DrawSegment();
-    if (!spin->HasSegment(spin->WinId))
+    // A stored spin may list more prizes than the wheel has segments: only a segment of the wheel can win.
+    if (!spin->HasSegment(spin->WinId) || spin->WinId > SEGMENTS)
     {
         spin->WinId = DrawSegment();
         Commit();

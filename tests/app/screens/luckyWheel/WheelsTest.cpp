@@ -136,6 +136,13 @@ TEST_F(Wheels, ThePointerAndTheTableAgreeWithWhatIsPaid)
         }
 }
 
+TEST_F(Wheels, AStoredSpinWithMorePrizesThanSegmentsTurnsToOneOfTheWheel)
+{
+    WheelLedger::Owe(WheelSpinVO{.Prizes = std::vector<std::int64_t>(12, 1000), .WinId = 12});
+    EXPECT_EQ(PlayOut(), 1000);
+    Drive("expect profile.OwedWheelSpin == null\n expect errors == []");
+}
+
 TEST_F(Wheels, TheFirstSpinWinsOneOfTheThreeBestPrizes)
 {
     const auto draws = [] {
