@@ -49,7 +49,8 @@ LevelUpVo ClimbLevels(UserProfileVo& profile)
         const int level = ++profile.PlayerLevel;
         climb.IsLevelUp = true;
         climb.Levels.push_back(level);
-        climb.LevelUpReward += ProfileHelper::GetLevelUpRewardByPlayerLevel(level);
+        climb.LevelUpReward =
+            MathHelper::SaturatingAdd(climb.LevelUpReward, ProfileHelper::GetLevelUpRewardByPlayerLevel(level));
         need = ProfileHelper::GetExperienceNeedForNextLevel(level);
     }
     return climb;
