@@ -70,10 +70,11 @@ void GlTexture::Bind(bool reduced)
 {
     const auto source = m_source.lock();
     Reserve(reduced);
+    // Bound before the fill: the room may have been reserved in an earlier frame, with another texture bound since.
+    glBindTexture(GL_TEXTURE_2D, m_name);
     if (!std::exchange(m_filled, true))
         Fill(*source);
     m_bound = true;
-    glBindTexture(GL_TEXTURE_2D, m_name);
     for (Texture::Patch& patch : source->TakePatches())
     {
         const Pixels pixels = ForDevice(std::move(patch.pixels), m_format);
