@@ -15,7 +15,8 @@ StripFiller::StripFiller(const StripRule& rule, RandomSource& random)
 int StripFiller::GetRandomSelectedType(std::span<const int> valecSymbols, const StripDraw& draw)
 {
     int symbol = _prewRandomType;
-    if (Chance(draw.changeChance) || symbol > draw.highestSymbol)
+    const bool isOutOfRange = symbol > draw.highestSymbol && !m_rule.repeatsAnyPrevious;
+    if (Chance(draw.changeChance) || isOutOfRange)
         symbol = Uniform(1, draw.highestSymbol);
 
     const bool isSecondCopy = m_rule.oncePerStrip.Contains(symbol) && std::ranges::count(valecSymbols, symbol) > 0;

@@ -22,6 +22,9 @@ struct StripRule
     SymbolSet oncePerStrip = {};
     /// A symbol that may not stand is replaced by one from 1 to this.
     int highestReplacement = 1;
+    /// The previous symbol is repeated also where new draws never give it, as a joker from the middle reel on the
+    /// next reel's first place.
+    bool repeatsAnyPrevious = false;
 };
 
 /// What holds for one draw.
@@ -29,7 +32,7 @@ struct StripDraw
 {
     /// The chance in per cent of drawing anew instead of repeating the previous symbol.
     int changeChance = 0;
-    /// New symbols come from 1 to this, and a previous symbol above it is not repeated.
+    /// New symbols come from 1 to this. A previous symbol above it is not repeated, unless the rule says otherwise.
     int highestSymbol = 1;
     /// Symbols within that range that may not stand on this reel.
     SymbolSet barred = {};

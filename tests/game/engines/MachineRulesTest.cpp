@@ -223,7 +223,7 @@ TEST(MachineRules, StripsKeepEachSpecialSymbolWithinItsLimits)
     };
     const std::vector<Limit> limits{
         {Zozidida, 9, "11111", "11111"}, {Books, 6, "11111", "11111"},    {Zizavavad81, 8, "1111", "1111"},
-        {Lucky, 10, "11111", "11111"},   {DudodAzev2, 9, "111", "111"},   {DiruzOravid, 9, "00500", "00100"},
+        {Lucky, 10, "11111", "11111"},   {DudodAzev2, 9, "111", "111"},   {DiruzOravid, 9, "00500", "00110"},
         {Tigers, 10, "11100", "11100"},  {Hunters, 12, "05550", "01110"}, {RariDodod, 12, "05550", "01110"},
     };
     for (const Limit& limit : limits)

@@ -36,7 +36,8 @@ DiruzOravidRules::DiruzOravidRules()
                   {{Symbols::Scatter}, {{3, 2}, {4, 10}, {5, 20}}},
               },
           .strips = {.oncePerStrip = {Symbols::Symbol7, Symbols::Scatter, Symbols::Joker},
-                     .highestReplacement = Symbols::Symbol4},
+                     .highestReplacement = Symbols::Symbol4,
+                     .repeatsAnyPrevious = true},
       })
 {
 }
