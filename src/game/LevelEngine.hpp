@@ -122,6 +122,8 @@ protected:
     virtual void TakeBigWin();
     /// Offers a waiting win for collecting or gambling.
     virtual void PrepareRiskButton();
+    /// The spin button reads COLLECT while a win waits, unless autoplay is going to press it.
+    void ShowCollectFace();
     virtual void RiskButtonClick();
     /// The frame's share of a presentation's end: statistics, popups that are due, and the call to collect or gamble.
     void FinishSpin(bool winAnimationSequenceWasKilled);

@@ -27,7 +27,7 @@ constexpr float COUNT_TIME = 1;
 void FeatureWindow::Configure(const Attributes& attributes)
 {
     attributes.Read("entrance", m_entrance,
-                    {{"pop", Entrance::Pop}, {"slide", Entrance::Slide}, {"rise", Entrance::Rise}});
+                    {{"pop", Entrance::Pop}, {"slide", Entrance::Slide}, {"none", Entrance::None}});
 }
 
 void FeatureWindow::Awake()
@@ -54,7 +54,9 @@ Sequence& FeatureWindow::ShowPanel(std::string_view panel)
     GetNode().SetActive(true);
 
     m_showing = Machine().NewSequence();
-    return m_showing.Insert(0, Enter(shown));
+    if (m_entrance != Entrance::None)
+        m_showing.Insert(0, Enter(shown));
+    return m_showing;
 }
 
 Sequence& FeatureWindow::ShowPanelFor(std::string_view panel, float seconds, std::function<void()> onClosed)
@@ -70,8 +72,10 @@ Sequence& FeatureWindow::ShowFinalWinWindow(std::string_view panel, std::int64_t
 {
     auto& label = GetNode().Require(panel).Require<TextHelper>("WinCreditText");
     label.SetPrefix("$");
-    label.SetNumber(0);
+    label.StopTweeen();
+    label.SetText("");
     return ShowPanelFor(panel, seconds, std::move(onClosed)).InsertCallback(COUNT_START, [&label, winCredit] {
+        label.SetNumber(0);
         label.SetNumberWithAnimation(winCredit, COUNT_TIME);
     });
 }
@@ -94,9 +98,9 @@ void FeatureWindow::RenderBackground()
 
 Tween FeatureWindow::Enter(Node& panel) const
 {
-    if (m_entrance != Entrance::Pop)
+    if (m_entrance == Entrance::Slide)
     {
-        panel.SetLocalY(m_entrance == Entrance::Slide ? SLIDE_HEIGHT : -SLIDE_HEIGHT);
+        panel.SetLocalY(SLIDE_HEIGHT);
         return Tweens::LocalMoveY(panel, 0, SLIDE_TIME);
     }
     PlaySound(&SoundModel::LevelUpFanfare);

@@ -16,7 +16,8 @@ class LevelEngine;
 /// bar is put away and the machine takes no press.
 ///
 /// Its node is a child of the machine, and its children are the panels. They pop up with a fanfare, or with
-/// `entrance="slide"` drop in silently from above; "rise" is the same from below.
+/// `entrance="slide"` drop in silently from above; with "none" a panel appears where it stands, for a window that
+/// moves it on its own.
 class FeatureWindow : public Component
 {
 public:
@@ -24,7 +25,7 @@ public:
     Sequence& ShowPanel(std::string_view panel);
     /// Opens a panel, and closes it again before `onClosed` is called.
     Sequence& ShowPanelFor(std::string_view panel, float seconds, std::function<void()> onClosed);
-    /// The same for a panel whose `TextHelper` "WinCreditText" counts up to a win.
+    /// The same for a panel whose `TextHelper` "WinCreditText" is empty for a moment, then counts from 0 up to a win.
     Sequence& ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds,
                                  std::function<void()> onClosed);
     void HideAll();
@@ -41,7 +42,7 @@ private:
     {
         Pop,
         Slide,
-        Rise
+        None
     };
 
     Tween Enter(Node& panel) const;

@@ -43,5 +43,7 @@ struct MachineSetup
     int lineSortingOrder = 6;
     /// From the end of the last win's showing to the end of the presentation.
     float closingPause = 0;
+    /// The bar plays its win animation also for the wins of a spin that pays nothing, such as the steps of a walk.
+    bool animatesBarForNothing = false;
 };
 } // namespace glimmerpot

@@ -268,7 +268,7 @@ void SlotMachine::AnimateWinLine(const WinLineVo& win, int lineOrder, int lineTo
     if (!_isCountingWin)
         return;
     AddToCurrentWin(CoinsFor(win._betWinMultiplier, _bet), GetCountTime(win));
-    if (_totalWinMultiplier > 0)
+    if (_totalWinMultiplier > 0 || m_setup.animatesBarForNothing)
         ListaBot->AnimationWinPlay(lineOrder, lineTotal, _totalWinMultiplier);
 }
 

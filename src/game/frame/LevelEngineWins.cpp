@@ -93,9 +93,14 @@ void LevelEngine::PrepareRiskButton()
 {
     if (!_isWin || IsFeatureRunning())
         return;
-    if (!_isAutoSpin)
-        ListaBot->SetSpinState(SpinButtonScript::STATE_COLLECT);
+    ShowCollectFace();
     ListaBot->ShowGamble();
+}
+
+void LevelEngine::ShowCollectFace()
+{
+    if (_isWin && !_isAutoSpin)
+        ListaBot->SetSpinState(SpinButtonScript::STATE_COLLECT);
 }
 
 void LevelEngine::RiskButtonClick()

@@ -1,6 +1,8 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/miniGames/BasketGameView.hpp"
 #include "game/engines/dureZuzera/DureZuzeraFeatureGame.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/MachineTest.hpp"
 
 #include <algorithm>
@@ -28,7 +30,8 @@ TEST_F(ClassicFeatures, TheWalkPaysWhatTheRulesSayAndLeavesTheScreenAsItLanded)
     const SymbolGrid landed = Machine().Reels().Screen();
     Drive("wait 8");
     EXPECT_TRUE(AreButtonsLocked());
-    Drive("within 600 shown PanelEnd\n wait 4");
+    Drive("within 600 shown PanelEnd\n expect text WinCreditText == \"\"\n wait 0.6\n"
+          " expect text WinCreditText has $\n wait 3.4");
     EXPECT_EQ(Machine().Reels().Screen(), landed);
     const float multiplier = TotalMultiplier(Machine().Rules().Evaluate(landed));
     EXPECT_EQ(Machine()._currentWin, static_cast<std::int64_t>(multiplier) * Bet());
@@ -46,6 +49,29 @@ TEST_F(ClassicFeatures, TheChipWheelWaitsForAPressEvenInAutoplayAndPaysTheFieldU
     Drive("wait 3.5");
     EXPECT_EQ(Machine().GetTotalPaidOut(), lines + DureZuzeraFeatureGame::_multipliers.at(field) * Bet());
     EXPECT_TRUE(Machine()._isAutoSpin);
+}
+
+TEST_F(ClassicFeatures, TheWayIntoTheWalkOrTheWheelReadsCollectAndOffersNoGamble)
+{
+    for (const char* machine : {"DiruzOravid", "DureZuzera"})
+    {
+        Open(machine);
+        Drive("force feature\n tap Spin\n wait 2.5\n expect not shown Gamble");
+        // The walk's panel puts the bar away, with the button on it.
+        EXPECT_EQ(Root().Require<Text>("Spin/BigText").GetText(), "COLLECT") << machine;
+    }
+}
+
+TEST_F(ClassicFeatures, TheChipWheelRisesFromBelowEvenWhileTheMachinesAnimationsArePaused)
+{
+    Open("DureZuzera");
+    Drive("force feature\n tap Spin\n within 30 shown ChipWheel");
+    const Node& wheel = Root().Require("ChipWheel/Koleso");
+    EXPECT_LT(wheel.LocalPosition().y, -800);
+    Tweens::SetPaused(LevelEngine::TweensId, true);
+    Drive("wait 0.5");
+    EXPECT_EQ(wheel.LocalPosition().y, 0);
+    Tweens::SetPaused(LevelEngine::TweensId, false);
 }
 
 TEST_F(ClassicFeatures, TheBasketsCannotBeClosedAndPayTheDrawnPrize)

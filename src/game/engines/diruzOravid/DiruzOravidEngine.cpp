@@ -33,7 +33,8 @@ DiruzOravidEngine::DiruzOravidEngine()
                    .itemHeight = 130,
                    .landing = {DiruzOravidSymbols::Scatter, std::vector<Sound>(5, &SoundModel::DudodAzev2PadolJoker)},
                    .dimming = MachineSetup::Dimming::Losers,
-                   .closingPause = 0.1f})
+                   .closingPause = 0.1f,
+                   .animatesBarForNothing = true})
 {
 }
 
@@ -48,6 +49,8 @@ void DiruzOravidEngine::ShowResult()
     if (!DiruzOravidRules::IsFeatureGame(_vyherneKombinacie))
         return SlotMachine::ShowResult();
     BeginFeature();
+    // The walk's win waits to be collected from the first panel on; only the gamble waits for its end.
+    ShowCollectFace();
     DiruzOravidFGWindow->ShowPanelFor("PanelStart", PANEL_SECONDS, [this] { ZobrazVyherneKombinacie(); });
 }
 

@@ -41,7 +41,9 @@ void DureZuzeraEngine::ShowResult()
 
 void DureZuzeraEngine::PrepareRiskButton()
 {
+    // On the way to the wheel the button reads COLLECT, but neither it nor the gamble can be pressed.
     ListaBot->SpinButton->SetInteractable(!IsFeatureRunning());
+    ShowCollectFace();
     SlotMachine::PrepareRiskButton();
 }
 

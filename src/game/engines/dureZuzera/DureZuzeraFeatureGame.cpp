@@ -22,6 +22,9 @@ constexpr int FIELDS = DureZuzeraFeatureGame::_multipliers.size();
 constexpr int FULL_TURNS = 4;
 constexpr float SECONDS_PER_FIELD = 0.1f;
 constexpr float SLIDE_SECONDS = 0.4f;
+/// The wheel rises from below the machine and leaves a little less far down.
+constexpr float RISE_FROM_Y = -880;
+constexpr float LEAVE_TO_Y = -800;
 } // namespace
 
 void DureZuzeraFeatureGame::InitTexts(const Node& disc, std::int64_t bet, const std::string& prefix)
@@ -48,7 +51,10 @@ void DureZuzeraFeatureGame::StartFeatureGame()
     m_prize->SetScale(0);
     m_prize->Require<TextHelper>("WinText").SetNumber(0);
     InitTexts(*KolesoBot, Machine()._bet);
-    ShowPanel("Koleso").InsertCallback(SLIDE_SECONDS, [this] { FadeInComplete(); });
+    ShowPanel("Koleso");
+    // The rise is a tween of its own, outside the machine's timelines, so that nothing that pauses them holds it.
+    Koleso->SetLocalY(RISE_FROM_Y);
+    Tweens::LocalMoveY(*Koleso, 0, SLIDE_SECONDS).SetEase(Ease::Linear).OnComplete([this] { FadeInComplete(); });
 }
 
 void DureZuzeraFeatureGame::FadeInComplete()
@@ -88,7 +94,7 @@ void DureZuzeraFeatureGame::SpinComplete(std::int64_t prize)
         .InsertCallback(0.7f, [=, this] { m_prize->Require<TextHelper>("WinText").SetNumberWithAnimation(prize, 1); })
         .Insert(2.7f, Tweens::Scale(*m_prize, 0, 0.3f))
         .Insert(2.7f, Tweens::Scale(SpinButton->GetNode(), 1, 0.6f))
-        .Insert(3.3f, Tweens::LocalMoveY(*Koleso, -800, SLIDE_SECONDS).SetEase(Ease::Linear))
+        .Insert(3.3f, Tweens::LocalMoveY(*Koleso, LEAVE_TO_Y, SLIDE_SECONDS).SetEase(Ease::Linear))
         .InsertCallback(3.9f, [this] { HideAll(); })
         .InsertCallback(4, [=, this] { SignalComplete.Dispatch(prize); });
 }
