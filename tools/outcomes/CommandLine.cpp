@@ -60,6 +60,10 @@ void AddArgument(CLI::App& app, Arguments& arguments, Takes what)
             ->check(CLI::Range(0, INT_MAX))
             ->capture_default_str();
         return;
+    case Takes::OwnPasses:
+        app.add_option("--passes", arguments.ownPasses, "The number of screens, if not the machine's own")
+            ->check(CLI::Range(0, INT_MAX));
+        return;
     case Takes::Chance:
         app.add_option("--chance", arguments.batch.changeChance,
                        "The chance in per cent that a strip changes its symbol")

@@ -82,6 +82,16 @@ void RunBatch(Workshop& workshop, const Arguments& arguments)
     TopUp(workshop, arguments, [&arguments](Generator& generator) { generator.Generuj(arguments.batch); });
 }
 
+void RunOwnBatch(Workshop& workshop, const Arguments& arguments)
+{
+    const MachineInfo& machine = InfoOf(*arguments.machine);
+    std::optional<Batch> batch = OwnBatchOf(machine.id);
+    if (!batch)
+        throw std::runtime_error(fmt::format("{} has no batch generator of its own", machine.Name()));
+    batch->passes = arguments.ownPasses.value_or(batch->passes);
+    TopUp(workshop, arguments, [&batch](Generator& generator) { generator.Generuj(*batch); });
+}
+
 void RunLowAndWilds(Workshop& workshop, const Arguments& arguments)
 {
     Arguments hunters = arguments;
@@ -122,8 +132,10 @@ const std::vector<Command>& Commands()
          {AnyMachines}, OnMachines<&Workshop::Generate>},
         {"verify", {}, "Evaluate every record again and count each class that the game can ask for",
          {Verification}, Verify},
-        {"batch", {"Generuj", "VygenerujPocet"}, "Top a machine's lists up with generated screens",
+        {"batch", {"VygenerujPocet"}, "Top a machine's lists up with generated screens",
          {Machine, Passes, Chance, Fill, FullScreens}, RunBatch},
+        {"own-batch", {"Generuj"}, "Run a machine's own batch generator: its number of screens, its fill, its checks",
+         {Machine, OwnPasses}, RunOwnBatch},
         {"by-lines", {"GenerujPoVyhernychLiniach"}, "Hunters: top up with every symbol along every line",
          {FullScreens}, RunSeries<&Generator::GenerujPoVyhernychLiniach>},
         {"by-columns", {"GenerujPoStlpcoch"}, "Hunters: top up with every symbol over whole reels",

@@ -13,6 +13,8 @@ struct Arguments
 {
     std::optional<MachineId> machine;
     Batch batch{.passes = 100'000};
+    /// For a machine's own batch: in place of its own number of screens.
+    std::optional<int> ownPasses;
     bool keepsFullScreens = false;
     std::vector<int> symbols;
     int index = 0;
@@ -26,6 +28,7 @@ enum class Takes
     Machine,
     AnyMachines,
     Passes,
+    OwnPasses,
     Chance,
     Fill,
     FullScreens,

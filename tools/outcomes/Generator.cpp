@@ -16,6 +16,22 @@ constexpr std::array FULL_SCREEN_MULTIPLIERS{22.F, 33.F, 44.F, 66.F, 88.F, 220.F
 
 } // namespace
 
+std::optional<Batch> OwnBatchOf(MachineId machine)
+{
+    switch (machine)
+    {
+    case MachineId::Books:
+    case MachineId::Zizavavad81: return Batch{.passes = 100'000, .isOwn = true};
+    case MachineId::Lucky:
+    case MachineId::RariDodod: return Batch{.passes = 1'000, .isOwn = true};
+    case MachineId::Tigers:
+    case MachineId::DureZuzera: return Batch{.passes = 10'000, .isOwn = true};
+    case MachineId::DudodAzev2: return Batch{.passes = 500, .fill = Fill::Bars, .isOwn = true};
+    case MachineId::DiruzOravid: return Batch{.passes = 0, .isOwn = true};
+    default: return std::nullopt;
+    }
+}
+
 Generator::Generator(MachineId machine, PrototypeLists& lists, RandomSource& random)
     : m_machine(machine), m_bench(machine, random), m_collector(machine, lists)
 {
@@ -40,7 +56,7 @@ void Generator::Generuj(const Batch& batch)
     for (int pass = 0; pass < batch.passes; ++pass)
     {
         FillReels(batch);
-        PridajDoZoznamuVyhier(m_bench.Window());
+        Offer(m_bench.Window(), batch.isOwn);
     }
 }
 
@@ -73,8 +89,13 @@ void Generator::GenerujPoStlpcoch()
 
 bool Generator::PridajDoZoznamuVyhier(const SymbolGrid& grid)
 {
+    return Offer(grid, false);
+}
+
+bool Generator::Offer(const SymbolGrid& grid, bool isOwnBatch)
+{
     auto record = VygenerujPrototype(m_machine, grid).record;
-    if (record == nullptr)
+    if (record == nullptr || (isOwnBatch && !RejectionInOwnBatch(m_machine, *record).empty()))
         return false;
     const bool isHeldBack = m_machine == MachineId::Hunters && !MozemUkladatPlnkovenasobky &&
                             std::ranges::count(FULL_SCREEN_MULTIPLIERS, record->BetWinMultiplier) > 0;

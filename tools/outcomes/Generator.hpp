@@ -28,7 +28,13 @@ struct Batch
     std::optional<int> changeChance = std::nullopt;
     /// The symbol of a full or almost full screen.
     int symbol = 1;
+    /// Leaves out, besides, what the machine's own batch generator leaves out.
+    bool isOwn = false;
 };
+
+/// The batch generator of a machine that has one: its number of screens and its fill, with its own checks.
+/// DiruzOravid's makes no screen, and only saves and counts the lists.
+std::optional<Batch> OwnBatchOf(MachineId machine);
 
 /// Makes screens for one machine and offers their records to its lists.
 class Generator
@@ -56,6 +62,7 @@ public:
 
 private:
     void FillReels(const Batch& batch);
+    bool Offer(const SymbolGrid& grid, bool isOwnBatch);
 
     MachineId m_machine;
     ReelBench m_bench;

@@ -1,5 +1,6 @@
 #include "tools/outcomes/Recorder.hpp"
 
+#include "game/common/Multipliers.hpp"
 #include "game/engines/books/rules/BooksRules.hpp"
 #include "game/engines/diruzOravid/rules/DiruzOravidRules.hpp"
 #include "game/engines/dureZuzera/rules/DureZuzeraRules.hpp"
@@ -160,6 +161,23 @@ Rejection Describe(MachineId machine, WinPrototypeVo& record, const Screen& scre
     }
 }
 
+Rejection CheckDudodAzev2InBatch(const WinPrototypeVo& record)
+{
+    constexpr float FEATURE_MULTIPLIER = 66;
+    return MultipliersMatch(record.BetWinMultiplier, FEATURE_MULTIPLIER) ? FIT : "it is not worth 66";
+}
+
+Rejection CheckDiruzOravidInBatch(const DiruzOravidWinPrototypeVo& record)
+{
+    constexpr float HIGH_WALKS_ONLY = 40;
+    constexpr float NEVER = 100;
+    if (MultipliersMatch(record.BetWinMultiplier, NEVER))
+        return "it is worth 100";
+    return MultipliersMatch(record.BetWinMultiplier, HIGH_WALKS_ONLY) && !record.IsFeatureHigh
+               ? "it is worth 40 without a high walk"
+               : FIT;
+}
+
 } // namespace
 
 Recording VygenerujPrototype(MachineId machine, const SymbolGrid& grid)
@@ -172,6 +190,16 @@ Recording VygenerujPrototype(MachineId machine, const SymbolGrid& grid)
 
     const Rejection rejection = Describe(machine, *record, screen);
     return {rejection.empty() ? std::move(record) : nullptr, rejection};
+}
+
+std::string_view RejectionInOwnBatch(MachineId machine, const WinPrototypeVo& record)
+{
+    switch (machine)
+    {
+    case MachineId::DudodAzev2: return CheckDudodAzev2InBatch(record);
+    case MachineId::DiruzOravid: return CheckDiruzOravidInBatch(RecordAs<DiruzOravidWinPrototypeVo>(record));
+    default: return FIT;
+    }
 }
 
 } // namespace glimmerpot

@@ -3,6 +3,7 @@
 #include "game/engines/diruzOravid/rules/DiruzOravidSymbols.hpp"
 #include "game/engines/dudodAzev2/rules/DudodAzev2Symbols.hpp"
 #include "game/engines/hunters/rules/HuntersSymbols.hpp"
+#include "game/engines/rariDodod/rules/RariDododSymbols.hpp"
 
 #include <algorithm>
 
@@ -11,30 +12,36 @@ namespace glimmerpot
 namespace
 {
 
+constexpr int KEEP = 0;
+constexpr int DRAW = -1;
+constexpr int FIRST_DRAW_CHANCE = 90;
+constexpr int NO_COLUMN = -1;
+constexpr int ALL = 0;
+
 /// How one machine's random fill draws.
 struct FillHabit
 {
-    /// The fill starts from a symbol from 1 to this; with KEEP, from the last one of the fill before.
+    /// The fill starts from a symbol from 1 to this; with KEEP, from the last one of the fill before; with DRAW, from
+    /// a draw of the machine's filler for the first reel, at FIRST_DRAW_CHANCE, which it stores and does not place.
     int highestFirstSymbol;
     int changeChance;
     /// The chance of change in the stop column, or NO_COLUMN.
     int columnChangeChance;
+    /// The column draws from 1 to this; with ALL, from all of the machine's symbols.
+    int highestColumnSymbol = ALL;
 };
 
-constexpr int KEEP = 0;
-constexpr int NO_COLUMN = -1;
-
 constexpr PerMachine<FillHabit> HABITS{{
-    {9, 90, 50},         // Zozidida
-    {10, 90, 90},        // Books
-    {9, 90, 50},         // DureZuzera
-    {8, 90, 50},         // Zizavavad81
-    {9, 60, 10},         // Lucky
-    {8, 60, 90},         // DudodAzev2
-    {8, 90, 90},         // DiruzOravid
-    {KEEP, 10, 90},      // Tigers
-    {11, 90, NO_COLUMN}, // Hunters
-    {KEEP, 10, 90},      // RariDodod
+    {9, 90, 50},                              // Zozidida
+    {10, 90, 90},                             // Books
+    {9, 90, 50},                              // DureZuzera
+    {8, 90, 50},                              // Zizavavad81
+    {9, 60, 10},                              // Lucky
+    {8, 60, 90},                              // DudodAzev2
+    {8, 90, 90, DiruzOravidSymbols::Scatter}, // DiruzOravid, whose column holds no joker
+    {KEEP, 10, 90},                           // Tigers
+    {11, 90, NO_COLUMN},                      // Hunters
+    {DRAW, 10, 90, RariDododSymbols::Wild},   // RariDodod, whose column holds no scatter
 }};
 
 const FillHabit& HabitOf(const MachineRules& rules)
@@ -125,7 +132,9 @@ void ReelBench::Plant(CellPosition cell, int symbol)
 void ReelBench::FillRandomStrips(std::optional<int> changeChance)
 {
     const FillHabit& habit = HabitOf(m_rules);
-    if (habit.highestFirstSymbol != KEEP)
+    if (habit.highestFirstSymbol == DRAW)
+        m_filler.GetRandomSelectedType({}, m_rules.DrawFor(0, FIRST_DRAW_CHANCE));
+    else if (habit.highestFirstSymbol != KEEP)
         m_filler.SetPrevious(m_filler.Uniform(1, habit.highestFirstSymbol));
     for (int reel = 0; reel < m_rules.Info().reels; ++reel)
         StripOf(reel) = m_filler.Fill(StripLength(), m_rules.DrawFor(reel, changeChance.value_or(habit.changeChance)));
@@ -142,10 +151,11 @@ void ReelBench::StrewWilds()
 /// The column itself is never shown: it moves the window, and stirs the symbol that the next fill may start from.
 void ReelBench::GiveStopColumn()
 {
-    const int changeChance = HabitOf(m_rules).columnChangeChance;
-    if (changeChance == NO_COLUMN)
+    const FillHabit& habit = HabitOf(m_rules);
+    if (habit.columnChangeChance == NO_COLUMN)
         return;
-    m_filler.Fill(m_rules.Info().rows, {changeChance, m_rules.Info().symbolCount});
+    const int highestSymbol = habit.highestColumnSymbol == ALL ? m_rules.Info().symbolCount : habit.highestColumnSymbol;
+    m_filler.Fill(m_rules.Info().rows, {habit.columnChangeChance, highestSymbol});
     m_windowShift = (m_windowShift + 1) % StripLength();
 }
 

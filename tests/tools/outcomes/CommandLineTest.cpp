@@ -111,12 +111,21 @@ TEST_F(OutcomesToolTest, EvaluatesAddsAndBrowsesScreens)
     EXPECT_TRUE(Said("ChipChance: 1\nCELKOM: 2\nrecord 0 of 2"));
 }
 
+TEST_F(OutcomesToolTest, DiruzOravidsOwnBatchSavesAndCountsItsListsAsTheyStand)
+{
+    ASSERT_TRUE(Run("add DiruzOravid 7 3 1 2 7 4 1 8 7 4 7 2 1 6 6"));
+    const std::string draft = File("DiruzOravidWinData.bin");
+    EXPECT_TRUE(Run("load-binary DiruzOravid Generuj DiruzOravid"));
+    EXPECT_TRUE(Said("40 -  1\n"));
+    EXPECT_TRUE(File("DiruzOravidWinData.bin") == draft);
+}
+
 TEST_F(OutcomesToolTest, RefusesWhatMakesNoSense)
 {
-    for (const char* line :
-         {"", "batch", "batch Nowhere", "batch Books --fill bars", "batch Books --chance 101",
-          "batch DudodAzev2 --fill full --symbol 10", "evaluate DureZuzera 1 2 3",
-          "evaluate DureZuzera 1 2 3 4 5 6 7 8 10", "show Books 0", "verify", "batch Books --passes 10 frobnicate"})
+    for (const char* line : {"", "batch", "batch Nowhere", "batch Books --fill bars", "batch Books --chance 101",
+                             "batch DudodAzev2 --fill full --symbol 10", "evaluate DureZuzera 1 2 3",
+                             "evaluate DureZuzera 1 2 3 4 5 6 7 8 10", "show Books 0", "verify", "own-batch Hunters",
+                             "batch Books --passes 10 frobnicate"})
         EXPECT_FALSE(Run(line)) << line;
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }

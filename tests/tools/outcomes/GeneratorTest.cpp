@@ -66,6 +66,34 @@ TEST(Recorder, FlagsTheFeatures)
     EXPECT_FALSE(Record(Tigers, "12345/7BCD6/34812")->IsWin);
 }
 
+TEST(Recorder, TheOwnBatchesLeaveOutWhatTheirMachinesDoNotWantFromThem)
+{
+    const std::vector<std::tuple<MachineId, const char*, bool>> cases{
+        {DudodAzev2, "678/997/227", true},         {DudodAzev2, "222/222/222", false},
+        {DudodAzev2, "123/456/712", false},        {DiruzOravid, "58468/46962/63137", true},
+        {DiruzOravid, "77771/23456/34562", false}, {DiruzOravid, "33333/33333/33333", false},
+        {DiruzOravid, "23456/56923/34562", true},  {DureZuzera, "111/222/333", true},
+    };
+    for (const auto& [machine, screen, isOffered] : cases)
+    {
+        const auto record = Record(machine, screen);
+        ASSERT_NE(record, nullptr) << screen;
+        EXPECT_EQ(RejectionInOwnBatch(machine, *record).empty(), isOffered) << InfoOf(machine).Name() << ' ' << screen;
+    }
+}
+
+TEST(Generator, DudodAzev2sOwnBatchOffersOnlyItsFeaturesWorth)
+{
+    PrototypeLists lists;
+    RandomSource random(3);
+    Batch batch = OwnBatchOf(DudodAzev2).value();
+    batch.passes = 5000;
+    Generator(DudodAzev2, lists, random).Generuj(batch);
+    EXPECT_FALSE(lists.wins.empty());
+    EXPECT_TRUE(lists.losses.empty());
+    EXPECT_EQ(std::ranges::count(lists.wins, 66.F, &WinPrototypeVo::BetWinMultiplier), std::ssize(lists.wins));
+}
+
 TEST(Collector, CapsEachClassAndCountsWhatTheListsHoldAlready)
 {
     PrototypeLists tigers;
