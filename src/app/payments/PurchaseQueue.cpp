@@ -33,7 +33,7 @@ void RecordPurchase(const GameProductVo& product, std::int64_t credits)
         .PurchaseProductId = product.PurchaseProductId,
         .BasePrice = ProfileHelper::GetBasePriceDynamicByGameProductId(product.GameProductId),
         .PurchaseTier = product.PurchaseTier,
-        .DateTimeBought = TimeManager::Instance().GetCurrentTime(),
+        .DateTimeBought = TimeManager::Instance()->GetCurrentTime(),
         .Session = profile.SessionCounter,
         .CreditsPurchased = credits,
         .ImpressionBuySomethingNumber = profile.ImpressionBuySomethingCounter,
