@@ -117,6 +117,8 @@ void Workshop::LogniInformacieOVyhre(MachineId machine, const SymbolGrid& grid) 
     else
         fmt::print(m_out, "IsWin:{}{}BetWinMultiplier:{}\n", record->IsWin ? "True" : "False", isZozidida ? "" : " ",
                    record->BetWinMultiplier);
+    if (record != nullptr && !RejectionInOwnBatch(machine, *record).empty())
+        fmt::print(m_out, "its own batch leaves it out: {}\n", RejectionInOwnBatch(machine, *record));
 }
 
 void Workshop::ShowRandomScreen(MachineId machine, std::optional<int> changeChance)

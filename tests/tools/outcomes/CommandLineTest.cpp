@@ -106,6 +106,8 @@ TEST_F(OutcomesToolTest, EvaluatesAddsAndBrowsesScreens)
     EXPECT_TRUE(Said("IsWin:TrueBetWinMultiplier:10\n"));
     EXPECT_TRUE(Run("SpocitajDebugVyhru zozidida 1,8,2,3,8,4,5,9,6,1,2,3,4,5,6"));
     EXPECT_TRUE(Said("//nechcem zolika a hviezdu pokope\nnevhodny prototyp\n"));
+    EXPECT_TRUE(Run("evaluate DiruzOravid 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3"));
+    EXPECT_TRUE(Said("BetWinMultiplier:100\nits own batch leaves it out: it is worth 100\n"));
 
     EXPECT_TRUE(Run("add DureZuzera 1 7 2 3 7 4 5 7 6 sort add DureZuzera 1 8 2 3 8 4 5 8 6 show-next DureZuzera 1"));
     EXPECT_TRUE(Said("ChipChance: 1\nCELKOM: 2\nrecord 0 of 2"));
