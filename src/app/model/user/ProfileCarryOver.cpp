@@ -29,24 +29,23 @@ void ProfileCarryOver::Into(UserProfileVo& newer, const UserProfileVo& local)
 /// Each purchase of `newer` accounts for one equal purchase of `local`, so that two alike are both kept.
 void ProfileCarryOver::CarryPurchases(UserProfileVo& newer, const UserProfileVo& local)
 {
-    std::vector<bool> matched(newer.ProductsOwnedList.size(), false);
-    std::vector<BoughtGameProductVO> missing;
+    std::vector<BoughtGameProductVO> unmatched = newer.ProductsOwnedList;
     for (const BoughtGameProductVO& purchase : local.ProductsOwnedList)
     {
-        std::size_t index = 0;
-        while (index < matched.size() && (matched[index] || !IsSamePurchase(newer.ProductsOwnedList[index], purchase)))
-            ++index;
-        if (index < matched.size())
-            matched[index] = true;
+        const auto same =
+            std::ranges::find_if(unmatched, [&](const auto& other) { return IsSamePurchase(other, purchase); });
+        if (same != unmatched.end())
+            unmatched.erase(same);
         else
-            missing.push_back(purchase);
-    }
-    for (BoughtGameProductVO& purchase : missing)
-    {
-        newer.SoftCurrency = MathHelper::SaturatingAdd(newer.SoftCurrency, purchase.CreditsPurchased);
-        newer.ProductsOwnedList.push_back(std::move(purchase));
+            Credit(newer, purchase);
     }
     std::ranges::stable_sort(newer.ProductsOwnedList, {}, &BoughtGameProductVO::DateTimeBought);
+}
+
+void ProfileCarryOver::Credit(UserProfileVo& newer, const BoughtGameProductVO& purchase)
+{
+    newer.SoftCurrency = MathHelper::SaturatingAdd(newer.SoftCurrency, purchase.CreditsPurchased);
+    newer.ProductsOwnedList.push_back(purchase);
 }
 
 /// Without its id a purchase that the store delivers again would be granted again.

@@ -2,6 +2,7 @@
 
 namespace glimmerpot
 {
+struct BoughtGameProductVO;
 struct UserProfileVo;
 
 /// What a profile on this device may hold that a newer one from the cloud lacks, and that taking the newer one must
@@ -16,6 +17,7 @@ public:
 
 private:
     static void CarryPurchases(UserProfileVo& newer, const UserProfileVo& local);
+    static void Credit(UserProfileVo& newer, const BoughtGameProductVO& purchase);
     static void CarryTransactionIds(UserProfileVo& newer, const UserProfileVo& local);
 };
 } // namespace glimmerpot
