@@ -91,16 +91,17 @@ bool LevelEngine::IsBasicWinWaiting() const
 
 void LevelEngine::PrepareRiskButton()
 {
-    if (!_isWin || IsFeatureRunning())
-        return;
-    ShowCollectFace();
-    ListaBot->ShowGamble();
+    if (!IsFeatureRunning())
+        OfferWin();
 }
 
-void LevelEngine::ShowCollectFace()
+void LevelEngine::OfferWin()
 {
-    if (_isWin && !_isAutoSpin)
+    if (!_isWin)
+        return;
+    if (!_isAutoSpin)
         ListaBot->SetSpinState(SpinButtonScript::STATE_COLLECT);
+    ListaBot->ShowGamble();
 }
 
 void LevelEngine::RiskButtonClick()

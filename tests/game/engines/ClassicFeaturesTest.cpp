@@ -110,6 +110,21 @@ TEST_F(ClassicFeatures, AQuitAmongTheBasketsKeepsThePrize)
     EXPECT_EQ(Balance(), owed);
 }
 
+TEST_F(ClassicFeatures, TheBasketPrizeWindowWaitsWithTheMachinesAnimations)
+{
+    Open("RariDodod");
+    SpinUntilTheBaskets();
+    Drive(std::string("switch IS_AUTO_TEST_MODE on\n until ") + BASKETS + "\n within 15 shown FinalWindow");
+    Tweens::SetPaused(LevelEngine::TweensId, true);
+    Drive("wait 10");
+    EXPECT_EQ(ScreenHolder::Instance().TopPopupId(), BASKETS);
+    EXPECT_EQ(Machine()._currentWin, 0);
+
+    Tweens::SetPaused(LevelEngine::TweensId, false);
+    Drive("wait 3.1");
+    EXPECT_EQ(Machine()._currentWin, 30 * Bet());
+}
+
 TEST_F(ClassicFeatures, NoOtherFruitCanCompleteBeforeTheWinner)
 {
     for (int winner = 1; winner <= BasketGameView::KINDS; ++winner)

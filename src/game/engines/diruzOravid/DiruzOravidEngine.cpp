@@ -4,6 +4,7 @@
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "game/components/FeatureWindow.hpp"
 #include "game/components/JokerLineShow.hpp"
+#include "game/components/ListaBotScript.hpp"
 #include "game/components/MachineSetup.hpp"
 #include "game/engines/diruzOravid/DiruzOravidFGAnimScript.hpp"
 #include "game/engines/diruzOravid/DiruzOravidValecItemScript.hpp"
@@ -49,9 +50,16 @@ void DiruzOravidEngine::ShowResult()
     if (!DiruzOravidRules::IsFeatureGame(_vyherneKombinacie))
         return SlotMachine::ShowResult();
     BeginFeature();
-    // The walk's win waits to be collected from the first panel on; only the gamble waits for its end.
-    ShowCollectFace();
+    PrepareRiskButton();
     DiruzOravidFGWindow->ShowPanelFor("PanelStart", PANEL_SECONDS, [this] { ZobrazVyherneKombinacie(); });
+}
+
+void DiruzOravidEngine::PrepareRiskButton()
+{
+    // The walk's win waits to be collected from its first panel on; only the gamble waits for its end.
+    OfferWin();
+    if (IsFeatureRunning())
+        ListaBot->WithdrawGamble();
 }
 
 float DiruzOravidEngine::GetShowTime(const WinLineVo& win) const

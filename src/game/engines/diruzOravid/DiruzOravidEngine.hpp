@@ -17,6 +17,7 @@ public:
 private:
     void Awake() override;
     void ShowResult() override;
+    void PrepareRiskButton() override;
     float GetShowTime(const WinLineVo& win) const override;
     float GetCountTime(const WinLineVo& win) const override;
     void AnimateWinLine(const WinLineVo& win, int lineOrder, int lineTotal) override;

@@ -43,8 +43,9 @@ void DureZuzeraEngine::PrepareRiskButton()
 {
     // On the way to the wheel the button reads COLLECT, but neither it nor the gamble can be pressed.
     ListaBot->SpinButton->SetInteractable(!IsFeatureRunning());
-    ShowCollectFace();
-    SlotMachine::PrepareRiskButton();
+    OfferWin();
+    if (IsFeatureRunning())
+        ListaBot->WithdrawGamble();
 }
 
 float DureZuzeraEngine::GetShowTime(const WinLineVo& win) const
