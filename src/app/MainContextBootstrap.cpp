@@ -153,6 +153,7 @@ void MainContextBootstrap::InitBasicModels()
 
 void MainContextBootstrap::ShowLoginScreenOnLoading()
 {
+    UserModelGo->SignInFailed();
     ScreenHolder::Instance().HideLoading();
     if (!IsGameStarted())
         ShowStartUpScreen(LOGIN_SCREEN);
