@@ -174,8 +174,8 @@ public:
     Vec2 Scale() const { return m_scale; }
     void SetScale(Vec2 scale) { m_scale = scale; }
     void SetScale(float scale) { m_scale = Vec2(scale); }
-    /// The product of the scales from the root down.
-    Vec2 WorldScale() const { return m_parent ? m_parent->WorldScale() * m_scale : m_scale; }
+    /// The product of the scales from the root down, with the evening out of the nodes that keep their shape.
+    Vec2 WorldScale() const;
     /// Degrees, counter-clockwise.
     float Rotation() const { return m_rotation; }
     void SetRotation(float degrees) { m_rotation = degrees; }
@@ -186,6 +186,9 @@ public:
     bool KeepsShape() const;
     /// From this node's space to its parent's, given the parent's rectangle and its transform to the world.
     Affine LocalTransform(const Rect& parentRect, const Affine& parentToWorld) const;
+    /// The factors along the parent's axes that make the scales of `parentToWorld` equal, where this node keeps its
+    /// shape; else 1.
+    Vec2 Evening(const Affine& parentToWorld) const;
 
     // What holds for the whole subtree.
     /// Multiplies the opacity of all below.
