@@ -57,6 +57,7 @@ void BlurredBackdrop::Release()
 void BlurredBackdrop::CoverWindow()
 {
     Node& node = GetNode();
+    node.SetShape(Shape::Fill);
     const Vec2 scale = glm::abs(node.WorldScale());
     if (scale.x > 0 && scale.y > 0)
         node.SetSize(Application::ScreenSize() / scale);

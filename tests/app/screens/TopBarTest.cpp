@@ -5,6 +5,8 @@
 #include "app/specialOffer/SpecialOfferManager.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/scene/Time.hpp"
+#include "platform/ui/Collider.hpp"
+#include "platform/ui/PointerRouter.hpp"
 #include "tests/support/GameTest.hpp"
 
 namespace glimmerpot
@@ -44,6 +46,26 @@ TEST(CoinFlight, TheCoinsGrowWithTheLogarithmAndCarryTheExactAmount)
         ASSERT_EQ(shares.size(), count) << amount;
         EXPECT_EQ(shares.front() * (std::ssize(shares) - 1) + shares.back(), amount);
     }
+}
+
+TEST_F(TopBarTest, OnAWidePhoneItsCoinAndButtonsStayRoundAndTakeTapsWhereTheyAreDrawn)
+{
+    Drive("resize 2400x1080\n wait 0.1");
+    const Node& bar = ListaTopScript::Instance().GetNode();
+    for (const char* name : {"CurrencyCoin", "BuyCredits2Button", "Level/LevelText"})
+    {
+        const Vec2 drawn = bar.Require(name).WorldRect().Size();
+        EXPECT_NEAR(drawn.x / drawn.y, bar.Require(name).Size().x / bar.Require(name).Size().y, 0.01) << name;
+    }
+    const Node& plus = bar.Require("BuyCredits2Button");
+    const Rect drawn = plus.WorldRect();
+    const auto tapped = [&](float share) {
+        const Collider* front = PointerRouter::Current().HitTest(drawn.Center() + Vec2(drawn.Size().x * share, 0));
+        return front && &front->GetNode() == &plus;
+    };
+    EXPECT_TRUE(tapped(0.45f));
+    // Its padding reaches a fifth beyond the drawn edge; stretched, the tap area would reach half as far again.
+    EXPECT_FALSE(tapped(0.7f));
 }
 
 TEST_F(TopBarTest, FlyingCoinsAreCreditedAtOnceAndShownAsTheyLand)
