@@ -16,9 +16,12 @@
 #include "platform/scene/Application.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace glimmerpot
 {
@@ -26,6 +29,15 @@ REGISTER_COMPONENT(OptionsPopupView);
 
 namespace
 {
+struct SwitchIcon
+{
+    std::string_view button;
+    std::string_view icon;
+};
+
+/// The icon on each switch's line, struck off while the switch is off.
+constexpr SwitchIcon SWITCH_ICONS[] = {{"SoundButton", "sound"}, {"NotifButton", "bell"}};
+
 NewGameStateVo& GameState()
 {
     return GameModel::Instance()._GameStateVo;
@@ -81,6 +93,8 @@ void OptionsPopupView::ShowSwitch(std::string_view buttonName, bool on, bool ani
     Node& button = GetNode().Require(buttonName);
     button.RequireComponent<ToggleButtonBezec>().SetState(on, animated);
     button.Require("Lit").SetActive(on);
+    const auto icon = std::ranges::find(SWITCH_ICONS, buttonName, &SwitchIcon::button)->icon;
+    button.Require<Image>("Icon").SetSprite(fmt::format("shell/icon-{}{}", icon, on ? "" : "-off"));
 }
 
 void OptionsPopupView::SoundButtonClick()
