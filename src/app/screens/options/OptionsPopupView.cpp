@@ -13,6 +13,7 @@
 #include "app/model/user/UserModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/options/TesterConsole.hpp"
+#include "app/screens/web/WebAddressPopupView.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -58,7 +59,7 @@ void OptionsPopupView::Awake()
     BindButton(*this, "CopyGuidButton", "CopyGuidButtonClick", [this] { CopyGuidButtonClick(); });
     BindButton(*this, "FacebookButton", "FacebookClick", FacebookClick);
     BindButton(*this, "TermsAndCoindtionButton", "TermsAndConditionButtonClick",
-               [] { Application::OpenUrl(SettingsConstants::TermsOfServiceUrl()); });
+               [] { WebAddressPopupView::Open("TERMS OF SERVICE", SettingsConstants::TermsOfServiceUrl()); });
     BindPopupButton("InsertCodeButton", "InsertCodeButtonClick", "ServiceKeyPopup");
     BindPopupButton("ExitButton", "ExitButtonClick", "ExitGamePopup");
     BindPopupButton("DeleteProfileButton", "DeleteProfileButtonClick", "DeleteProfilePopup");
