@@ -7,8 +7,9 @@
 
 namespace glimmerpot
 {
-/// How one purchase is handed over; each kind of product has its subclass. The queue waits, records, saves and only
-/// then presents, so a purchase is safe whether or not the player ever sees it.
+/// How one purchase is handed over; each kind of product has its subclass. The queue waits, records, presents and saves
+/// in one frame. What is owed is in the profile before anything is shown, so a purchase is safe whether or not the
+/// player ever sees it.
 class PurchaseGrant
 {
 public:

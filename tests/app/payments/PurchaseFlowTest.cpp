@@ -66,6 +66,26 @@ TEST_F(PurchaseFlow, ADoubleDeliveryIsGrantedAndReportedOnce)
     EXPECT_EQ(m_events.size(), 4u);
 }
 
+TEST_F(PurchaseFlow, TheRewardPopupOpensAtTheTierOfThePurchaseBeforeThePaymentIsReported)
+{
+    const auto tierOf = [](const AnalyticsParameterList& parameters) {
+        const auto tier = std::ranges::find(parameters, "purchase_tier", &AnalyticsParameter::name);
+        return tier == parameters.end() ? -1 : std::get<std::int64_t>(tier->value);
+    };
+    std::vector<std::pair<std::string, std::int64_t>> reports;
+    const Object watcher;
+    Services::Get<AnalyticsFile>().SignalEventLogged.AddListener(
+        watcher, [&](std::string_view name, const AnalyticsParameterList& parameters) {
+            const AnalyticsParameter reward{"screen_id", std::string("PurchaseRewardPopup")};
+            if (name == "real_payment" || std::ranges::find(parameters, reward) != parameters.end())
+                reports.emplace_back(name, tierOf(parameters));
+        });
+    const int tierBefore = Profile().PlayerPurchaseTier;
+    Buy("SHOP_ITEM_2");
+    EXPECT_EQ(reports, (decltype(reports){{"screen_open", tierBefore}, {"real_payment", tierBefore}}));
+    EXPECT_GT(Profile().PlayerPurchaseTier, tierBefore);
+}
+
 TEST_F(PurchaseFlow, CancelledFailedAndDeferredPurchasesShowNothing)
 {
     Drive("buy SHOP_ITEM_1\n tap SandboxCancel\n wait 0.3\n"

@@ -27,8 +27,8 @@ std::int64_t WheelGrant::Record()
 {
     WheelLedger::Owe(WheelLedger::Quote(Type(), Product().GameProductId));
     // Until the next hourly bonus is due, the lobby offers the deal of fun.
-    TimeManager::Instance().CreateTimer(LuckyWheelButtonScript::DEAL_OF_FUN_TIMER_ID,
-                                        LuckyWheelButtonScript::GetLuckyTimerFloat());
+    TimeManager::Instance()->CreateTimer(LuckyWheelButtonScript::DEAL_OF_FUN_TIMER_ID,
+                                         LuckyWheelButtonScript::GetLuckyTimerFloat());
     if (Type() == WheelType::DEAL_OF_FUN)
         SpecialOfferManager::Instance().BuySpecialOfferComplete(Product().GameProductId);
     return 0;
