@@ -32,12 +32,13 @@ bool CanOpenBrowser()
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         return false;
     const char* path = std::getenv("PATH");
-    std::string_view rest = path ? path : "";
-    for (std::size_t end = 0; !rest.empty(); rest.remove_prefix(std::min(end + 1, rest.size())))
+    std::string_view folders = path ? path : "";
+    while (!folders.empty())
     {
-        end = std::min(rest.find(':'), rest.size());
-        if (access(fmt::format("{}/xdg-open", rest.substr(0, end)).c_str(), X_OK) == 0)
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        if (access(fmt::format("{}/xdg-open", folders.substr(0, end)).c_str(), X_OK) == 0)
             return true;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
     }
     return false;
 #else
