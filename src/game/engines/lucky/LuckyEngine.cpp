@@ -90,9 +90,9 @@ void LuckyEngine::ShowValecFrame(int reel)
     ValecFrame->SetActive(true);
 }
 
-WinList LuckyEngine::FindWins()
+WinList LuckyEngine::FindWins(const SymbolGrid& screen)
 {
-    WinList wins = IsFreeSpin() ? WinList() : SlotMachine::FindWins();
+    WinList wins = IsFreeSpin() ? WinList() : SlotMachine::FindWins(screen);
     for (WinLineVo& win : wins)
         if (!win.IsOnPayLine())
             win._betWinMultiplier = 0;

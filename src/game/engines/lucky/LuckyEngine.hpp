@@ -23,7 +23,7 @@ private:
     float GetStopTime(int reel) const override;
     void OnReelStopped(int reel) override;
     void ShowValecFrame(int reel);
-    WinList FindWins() override;
+    WinList FindWins(const SymbolGrid& screen) override;
     void ShowResult() override;
 
     // The presentation

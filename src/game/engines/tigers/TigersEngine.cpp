@@ -111,9 +111,9 @@ void TigersEngine::ReplaceFeatureTigers()
     turning.InsertCallback(tigers.Count() > 0 ? time + 0.5f : time, [this] { SlotMachine::OnSpinComplete(); });
 }
 
-WinList TigersEngine::FindWins()
+WinList TigersEngine::FindWins(const SymbolGrid& screen)
 {
-    return IsFreeSpin() ? TigersRules::Get().EvaluateBonusSpin(_valce.Screen()) : SlotMachine::FindWins();
+    return IsFreeSpin() ? TigersRules::Get().EvaluateBonusSpin(screen) : SlotMachine::FindWins(screen);
 }
 
 void TigersEngine::ShowResult()

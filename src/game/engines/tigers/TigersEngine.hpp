@@ -23,7 +23,7 @@ private:
     Prototype DrawOutcome() override;
     void OnSpinComplete() override;
     void ReplaceFeatureTigers();
-    WinList FindWins() override;
+    WinList FindWins(const SymbolGrid& screen) override;
     void ShowResult() override;
     bool Shows(int lineNumber) const { return FindWin(_vyherneKombinacie, lineNumber) != nullptr; }
 
