@@ -1,10 +1,13 @@
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
+#include "game/LevelEngine.hpp"
 #include "game/common/MachineInfo.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "platform/scene/Time.hpp"
 #include "tests/soak/Soak.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tools/drive/PlainPlayer.hpp"
+#include "tools/drive/Pointer.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +16,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -55,24 +57,102 @@ protected:
     RandomSource m_random{SoakSeed()};
 };
 
-TEST_F(KillSoak, AtMostTheLastSecondOfPlayIsMissing)
+/// Paid spins of known wins on every machine, some gambled, some filling a level, some starting a feature, each killed
+/// at a moment of its own. The books enter the bet and the win at the press, each guess of the card game as the stake
+/// changes, and the reward of every level reached.
+class KillLedgerSoak : public KillSoak
 {
-    constexpr std::size_t FRAMES_KEPT = Time::FRAMES_PER_SECOND + 3;
-    Drive("lobby\n set SoftCurrency 5000000000");
-    for (int round = 0; round < SoakRounds(3); ++round)
-    {
-        Drive(fmt::format("open {}\n wait 1.1", MACHINES[m_random.Range(0, 10)].Name()));
-        std::deque<std::int64_t> recent{ProfileHelper::GetSoftCurrency()};
-        const ListenerId recording = m_driver.SignalStepped.AddListener({}, [&] {
-            recent.push_back(ProfileHelper::GetSoftCurrency());
-            if (recent.size() > FRAMES_KEPT)
-                recent.pop_front();
-        });
-        Drive(fmt::format("hold Spin 1.3\n wait {}", m_random.Range(0.0f, 20.0f)));
-        m_driver.SignalStepped.RemoveListener(recording);
+protected:
+    /// Longer than a spin with a celebration, a gamble and a level-up.
+    static constexpr int LONGEST_ROUND = 16 * Time::FRAMES_PER_SECOND;
+    static constexpr int GUESSES = 3;
 
-        Drive("restart killed\n until LoadGame/LoadGameLogin");
-        ASSERT_NE(std::ranges::find(recent, ProfileHelper::GetSoftCurrency()), recent.end()) << "round " << round;
+    void SetUp() override
+    {
+        Drive("lobby\n set PlayerLevel 50\n set SoftCurrency 100000000000\n ledger");
+        m_frames = m_driver.SignalStepped.AddListener({}, [this] { ++m_frame; });
+    }
+
+    void TearDown() override { m_driver.SignalStepped.RemoveListener(m_frames); }
+
+    bool IsTimeUp() const { return m_frame >= m_killFrame; }
+
+    /// Plays as a plain player would until the condition holds or the round's time is up.
+    void PlayUntil(const std::function<bool()>& isDone)
+    {
+        PlainPlayer(m_driver).PlayUntil([&] { return IsTimeUp() || isDone(); });
+    }
+
+    void Book(std::int64_t coins) { m_driver.BookedBalance += coins; }
+
+    /// The reward of every level above `from` that the player has reached.
+    static std::int64_t RewardsAbove(int from)
+    {
+        std::int64_t rewards = 0;
+        for (int level = from + 1; level <= ProfileHelper::GetPlayerLevel(); ++level)
+            rewards += ProfileHelper::GetLevelUpRewardByPlayerLevel(level);
+        return rewards;
+    }
+
+    void Gamble()
+    {
+        PlayUntil([] { return LevelEngine::Instance().AwaitsPress() && Pointer::FindTarget("Gamble"); });
+        if (IsTimeUp())
+            return;
+        Drive(fmt::format("switch RISK_ALWAYS_WIN {}\n tap Gamble", m_random.Range(0, 2) ? "on" : "off"));
+        for (int guess = 0; guess < GUESSES && !IsTimeUp() && LevelEngine::Instance()._currentWin > 0; ++guess)
+        {
+            PlayUntil([] { return Pointer::FindTarget("RedButton").has_value(); });
+            if (IsTimeUp())
+                return;
+            const std::int64_t stake = LevelEngine::Instance()._currentWin;
+            Drive("tap RedButton");
+            Book(LevelEngine::Instance()._currentWin - stake);
+        }
+    }
+
+    ListenerId m_frames = 0;
+    int m_frame = 0;
+    int m_killFrame = 0;
+};
+
+TEST_F(KillLedgerSoak, AfterAKillTheBalanceIsWhatTheBooksSay)
+{
+    constexpr int MULTIPLES[] = {2, 4, 20};
+    for (int round = 0; round < SoakRounds(12); ++round)
+    {
+        const std::string_view machine = MACHINES[round % MACHINES.size()].Name();
+        SCOPED_TRACE(fmt::format("round {} on {}", round, machine));
+        Drive(fmt::format("open {}\n wait 1.1", machine));
+        if (m_random.Range(0, 3) == 0)
+        {
+            const std::int64_t need = ProfileHelper::GetExperienceNeedForNextLevel(ProfileHelper::GetPlayerLevel());
+            Drive(fmt::format("set ExperienceCurrentLevel {}", need - 1));
+        }
+        const bool isFeature = m_random.Range(0, 6) == 0;
+        const int multiple = MULTIPLES[m_random.Range(0, 3)];
+        const int level = ProfileHelper::GetPlayerLevel();
+        const std::int64_t bet = LevelEngine::Instance()._bet;
+        // Every step of a spin over the rounds, and a moment of its own in each.
+        m_frame = 0;
+        m_killFrame = (round * 41 + m_random.Range(0, 41)) % LONGEST_ROUND;
+
+        Drive(isFeature ? "force feature\n tap Spin" : fmt::format("force {}\n tap Spin", multiple));
+        if (!isFeature)
+            Book((multiple - 1) * bet);
+        if (!isFeature && m_random.Range(0, 2) == 0)
+            Gamble();
+        PlayUntil([] { return false; });
+        if (isFeature)
+        {
+            // What a feature will pay is not known in advance: the books take what is owed at the kill.
+            const UserProfileVo& profile = ProfileHelper::Profile();
+            m_driver.BookedBalance = profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
+        }
+        else
+            Book(RewardsAbove(level));
+
+        Drive("restart killed\n lobby\n reconcile");
     }
 }
 
