@@ -1,8 +1,13 @@
 #include "app/model/ProfileHelper.hpp"
+#include "app/model/user/UserModel.hpp"
 #include "app/model/user/UserProfileVo.hpp"
+#include "app/model/user/WheelSpinVO.hpp"
+#include "app/screens/luckyWheel/WheelLedger.hpp"
 #include "game/LevelEngine.hpp"
 #include "game/common/MachineInfo.hpp"
 #include "platform/core/RandomSource.hpp"
+#include "platform/host/services/SandboxStore.hpp"
+#include "platform/scene/Services.hpp"
 #include "platform/scene/Time.hpp"
 #include "tests/soak/Soak.hpp"
 #include "tests/support/GameTest.hpp"
@@ -18,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace glimmerpot
@@ -69,7 +75,7 @@ protected:
 
     void SetUp() override
     {
-        Drive("lobby\n set PlayerLevel 50\n set SoftCurrency 100000000000\n ledger");
+        Drive("lobby\n set WelcomeBonusCollected 1\n set PlayerLevel 50\n set SoftCurrency 100000000000\n ledger");
         m_frames = m_driver.SignalStepped.AddListener({}, [this] { ++m_frame; });
     }
 
@@ -119,9 +125,15 @@ protected:
 TEST_F(KillLedgerSoak, AfterAKillTheBalanceIsWhatTheBooksSay)
 {
     constexpr int MULTIPLES[] = {2, 4, 20};
-    for (int round = 0; round < SoakRounds(12); ++round)
+    for (int round = 0; round < SoakRounds(24); ++round)
     {
-        const std::string_view machine = MACHINES[round % MACHINES.size()].Name();
+        const bool isFeature = round % 4 == 3;
+        constexpr std::string_view FEATURES[] = {"RariDodod", "Books", "DureZuzera", "Lucky", "Tigers", "Hunters"};
+        // All but RariDodod, some of whose records of a multiple begin its basket game.
+        constexpr std::string_view LINES[] = {"Zozidida",   "Books",       "DureZuzera", "Zizavavad81", "Lucky",
+                                              "DudodAzev2", "DiruzOravid", "Tigers",     "Hunters"};
+        const std::string_view machine =
+            isFeature ? FEATURES[round / 4 % std::size(FEATURES)] : LINES[round % std::size(LINES)];
         SCOPED_TRACE(fmt::format("round {} on {}", round, machine));
         Drive(fmt::format("open {}\n wait 1.1", machine));
         if (m_random.Range(0, 3) == 0)
@@ -129,7 +141,6 @@ TEST_F(KillLedgerSoak, AfterAKillTheBalanceIsWhatTheBooksSay)
             const std::int64_t need = ProfileHelper::GetExperienceNeedForNextLevel(ProfileHelper::GetPlayerLevel());
             Drive(fmt::format("set ExperienceCurrentLevel {}", need - 1));
         }
-        const bool isFeature = m_random.Range(0, 6) == 0;
         const int multiple = MULTIPLES[m_random.Range(0, 3)];
         const int level = ProfileHelper::GetPlayerLevel();
         const std::int64_t bet = LevelEngine::Instance()._bet;
@@ -154,6 +165,80 @@ TEST_F(KillLedgerSoak, AfterAKillTheBalanceIsWhatTheBooksSay)
 
         Drive("restart killed\n lobby\n reconcile");
     }
+}
+
+TEST_F(KillLedgerSoak, AKilledWheelOrPurchaseLeavesTheBalanceThatTheBooksSay)
+{
+    struct Killed
+    {
+    };
+    const Object watcher;
+    m_driver.SignalStepped.AddListener(watcher, [this] {
+        if (m_frame == m_killFrame)
+            throw Killed();
+    });
+    int kills = 0;
+    for (int round = 0; round < SoakRounds(8); ++round)
+    {
+        const bool isWheel = round % 2 == 0;
+        SCOPED_TRACE(fmt::format("round {}, {}", round, isWheel ? "the wheel" : "a purchase"));
+        Drive("lobby");
+        const std::int64_t pack = ProfileHelper::GetCreditsValueByGameProductId("SHOP_ITEM_1");
+        const auto payments = [] {
+            StoreLedger& ledger = Services::Get<SandboxStore>().Ledger();
+            return ledger.Count(StoreLedger::State::Paid) + ledger.Count(StoreLedger::State::Finished);
+        };
+        const std::int64_t paymentsBefore = payments();
+        std::optional<WheelSpinVO> owed;
+        const ListenerId following = m_driver.SignalStepped.AddListener({}, [&] {
+            // The record is there from the sign-in on.
+            if (const WheelSpinVO* spin = UserModel::Find() ? WheelLedger::Owed() : nullptr)
+                owed = *spin;
+        });
+        m_frame = 0;
+        // Over the rounds, every step of the one and of the other.
+        const int window = (isWheel ? 14 : 6) * Time::FRAMES_PER_SECOND;
+        m_killFrame = 1 + (round / 2 * window / 4 + m_random.Range(0, window / 4)) % window;
+        try
+        {
+            Drive(isWheel
+                      ? "set LuckySpinPointer 4\n await target SpinButton\n tap SpinButton\n until LuckyWheelPopup\n"
+                        "wait 2\n tap SpinButton\n until WheelWinPopUp\n wait 1.5\n tap CollectButton\n wait 3"
+                      : "show ShopPopup\n wait 0.7\n tap Pack1\n tap ShopPopup/BuyButton\n tap SandboxBuy\n"
+                        "await target ClaimButton\n tap ClaimButton\n wait 3");
+        }
+        catch (const Killed&)
+        {
+            ++kills;
+        }
+        // A script that ended first is killed at its end.
+        m_killFrame = -1;
+        // The coins of a payment are the player's once the store has taken it; a wheel's once it is collected.
+        Book((payments() - paymentsBefore) * pack);
+        if (owed && !WheelLedger::Owed())
+            Book(owed->PrizeOf(owed->WinId));
+
+        if (!isWheel)
+            Drive("restart killed\n lobby\n wait 3\n lobby\n reconcile");
+        else
+        {
+            // Only as far as the lobby's first frame, so that a wheel that comes back stays open.
+            Drive("restart killed\n await target GuestButton\n tap GuestButton\n await screen == MainMenuScreen\n"
+                  "reconcile");
+            if (const WheelSpinVO* spin = WheelLedger::Owed())
+            {
+                // A wheel that has drawn its segment turns by itself.
+                if (!spin->IsPaid() && spin->WinId == 0)
+                    Drive("until LuckyWheelPopup\n wait 2\n tap SpinButton");
+                owed.reset();
+                Drive("until WheelWinPopUp\n wait 1.5\n tap CollectButton\n wait 1");
+                Book(owed->PrizeOf(owed->WinId));
+                Drive("reconcile");
+            }
+        }
+        m_driver.SignalStepped.RemoveListener(following);
+    }
+    EXPECT_GE(kills, SoakRounds(8) / 2) << "most scripts ended before their kill";
 }
 
 TEST_F(KillSoak, AKilledProcessLeavesAProfileThatLoadsAndEveryPurchaseIsGrantedOnce)
