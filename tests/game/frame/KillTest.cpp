@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace glimmerpot
 {
 namespace
@@ -155,7 +157,7 @@ TEST_F(KillTest, EveryMachineOwesFromTheChargeOnWhatItsScreenWillPay)
     {
         SCOPED_TRACE(machine.Name());
         Open(machine.Name());
-        for (const char* outcome : {"5", "20", "", "", "", ""})
+        for (const char* outcome : {"4", "20", "", "", "", ""})
         {
             SCOPED_TRACE(outcome);
             const std::int64_t balance = Balance();
@@ -171,6 +173,38 @@ TEST_F(KillTest, EveryMachineOwesFromTheChargeOnWhatItsScreenWillPay)
                 EXPECT_EQ(Machine().GetTotalPaidOut() - paid, owed);
             }
         }
+    }
+}
+
+TEST_F(KillTest, EveryFreeSpinIsOwedFromItsStartAndNothingChangesWhatIsOwedUntilTheNext)
+{
+    for (const char* machine : {"Books", "Lucky", "Tigers", "Hunters"})
+    {
+        SCOPED_TRACE(machine);
+        Open(machine);
+        SpinTo("feature");
+        ASSERT_TRUE(Machine().IsFeatureRunning());
+        const auto holdings = [] {
+            const UserProfileVo& profile = ProfileHelper::Profile();
+            return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
+        };
+        std::optional<std::int64_t> sinceTheLastStart;
+        int freeSpins = 0;
+        bool wasSpinning = false;
+        PlainPlayer(m_driver).PlayUntil([&] {
+            if (!std::exchange(wasSpinning, Machine().IsSpinning()) && Machine().IsSpinning())
+            {
+                sinceTheLastStart = holdings();
+                ++freeSpins;
+            }
+            else if (sinceTheLastStart && holdings() != *sinceTheLastStart)
+            {
+                ADD_FAILURE() << "free spin " << freeSpins << " owed " << *sinceTheLastStart << ", then " << holdings();
+                sinceTheLastStart = holdings();
+            }
+            return Machine().IsAtRest();
+        });
+        EXPECT_GT(freeSpins, 0);
     }
 }
 

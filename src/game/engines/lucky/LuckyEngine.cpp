@@ -99,6 +99,19 @@ WinList LuckyEngine::FindWins(const SymbolGrid& screen)
     return wins;
 }
 
+std::int64_t LuckyEngine::WinOn(const SymbolGrid& screen)
+{
+    if (!IsFreeSpin())
+        return SlotMachine::WinOn(screen);
+    SymbolGrid pinned = PinnedScatters();
+    for (int reel = 0; reel < screen.Reels(); ++reel)
+        for (int row = 0; row < screen.Rows(); ++row)
+            if (screen[{reel, row}] == LuckySymbols::Scatter)
+                pinned[{reel, row}] = LuckySymbols::Scatter;
+    const std::int64_t prize = CoinsFor(LuckyRules::Get().ScatterPrize(pinned.Count(LuckySymbols::Scatter)), _bet);
+    return std::max<std::int64_t>(prize - _currentWin, 0);
+}
+
 void LuckyEngine::ShowResult()
 {
     const WinLineVo* scatters = FindWin(_vyherneKombinacie, LuckyRules::LINE_NUMBER_SCATTER);

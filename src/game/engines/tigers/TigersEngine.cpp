@@ -116,6 +116,11 @@ WinList TigersEngine::FindWins(const SymbolGrid& screen)
     return IsFreeSpin() ? TigersRules::Get().EvaluateBonusSpin(screen) : SlotMachine::FindWins(screen);
 }
 
+std::int64_t TigersEngine::WinOn(const SymbolGrid& screen)
+{
+    return SlotMachine::WinOn(IsFreeSpin() ? TigersRules::TurnWildTigers(screen, *m_game) : screen);
+}
+
 void TigersEngine::ShowResult()
 {
     if (IsFreeSpin())
