@@ -27,8 +27,8 @@ protected:
 
     SlotMachine(const Identity& identity, MachineSetup setup);
 
-    /// A paid spin whose reels still turn pays what its screen shows, as if they had stopped. The rest of a feature,
-    /// and one that the screen would begin, are forfeited.
+    /// A paid spin whose reels still turn pays what its screen shows, as if they had stopped, and a free spin what it
+    /// owes. The rest of a feature, and one that the screen would begin, are forfeited.
     void OnApplicationQuit() override;
 
     // The spin
