@@ -234,6 +234,7 @@ void ScreenHolder::HideLoading()
 
 void ScreenHolder::AddCustomScreenItem(ScreenItem item)
 {
+    // Unlike the other reports, this one has no "/" between the class and the method.
     if (GetScreenById(item.ScreenId))
         return AnalyticsWrapper::TrackException(
             "ScreenHolderAddCustomScreenItem/ error:Pozor pridavas screenItem ktory uz exituje ScreenId:" +

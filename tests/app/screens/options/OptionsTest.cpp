@@ -40,6 +40,19 @@ TEST_F(Options, ExitSavesTheSwitchesAndTheProfile)
     EXPECT_EQ(Balance(), 777);
 }
 
+TEST_F(Options, TheCreditsWaitAndThenRiseFiftyPixelsASecondOnEveryScreen)
+{
+    for (const char* size : {"960x540", "1920x1080"})
+    {
+        Drive(fmt::format("resize {}\n show CreditsPopup\n wait 1.4", size));
+        const Node& credits = Root().Require("ScrollerContainer");
+        EXPECT_FLOAT_EQ(credits.WorldPosition().y, -400) << size;
+        Drive("wait 2.1");
+        EXPECT_NEAR(credits.WorldPosition().y, -300, 1) << size;
+        Drive("back");
+    }
+}
+
 TEST_F(Options, DeletingTellsWhenTheCloudCopyRemainsAndStillErasesThisDevice)
 {
     Drive("set PlayerLevel 9\n wait 2\n service cloud fail");
