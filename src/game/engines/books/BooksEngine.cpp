@@ -1,12 +1,11 @@
 #include "game/engines/books/BooksEngine.hpp"
 
 #include "External_Assets/Utils/MathHelper.hpp"
-#include "game/common/Coins.hpp"
-
 #include "app/components/BrainScript.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "game/LevelEngineBoss.hpp"
+#include "game/common/Coins.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "game/components/OutcomeStore.hpp"
 #include "game/components/WinSounds.hpp"
