@@ -117,7 +117,7 @@ void UserModel::TakeSharedRecord(glimmerpot::UserProfileVo databasePlayerData)
 
 void UserModel::SaveUserProfile(Completion onComplete)
 {
-    if (!_isProfileInitialized || !IsSaveDue())
+    if (!_isProfileInitialized || m_saveHolds > 0 || !IsSaveDue())
         return;
     m_lastSavedProfileVersion = UserProfileVo.Version;
     m_lastSavedChangeCount = UserProfileVo.ChangeCount;
@@ -135,6 +135,8 @@ bool UserModel::IsSaveDue() const
 
 bool UserModel::SaveDurably()
 {
+    if (m_saveHolds > 0)
+        return true;
     SaveUserProfile();
     return Services::Get<IPreferences>().FlushDurably() && _isProfileInitialized && m_isStoredLocally;
 }
@@ -158,7 +160,7 @@ UserModel::Holdings UserModel::HoldingsNow() const
 
 void UserModel::StoreChangedHoldings()
 {
-    if (_isProfileInitialized && HoldingsNow() != m_storedHoldings)
+    if (_isProfileInitialized && m_saveHolds == 0 && HoldingsNow() != m_storedHoldings)
         StoreProfileLocally();
 }
 

@@ -63,8 +63,20 @@ public:
     /// Saves a changed profile, and reports how the cloud write went. When none is made, nothing is reported.
     void SaveUserProfile(Completion onComplete = nullptr);
 
-    /// Saves a changed profile and waits for the disk: for what must not be lost, such as a purchase.
+    /// Saves a changed profile and waits for the disk: for what must not be lost, such as a purchase. Under a
+    /// `SaveHold` it succeeds at once and leaves the write to the save that ends the hold.
     [[nodiscard]] bool SaveDurably();
+
+    /// While one lives, the profile is not written: changes made together, such as the goods of a purchase and its
+    /// record, reach the disk together, by the durable save that ends the hold.
+    class SaveHold
+    {
+    public:
+        SaveHold() { ++Instance().m_saveHolds; }
+        ~SaveHold() { --Instance().m_saveHolds; }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+    };
 
     /// Writes the profile to the preferences whether or not it is due.
     void StoreProfileLocally() { StoreLocally(UserProfileVo.GetJson()); }
@@ -93,5 +105,6 @@ private:
     bool m_isStoredLocally = true;
     Holdings m_storedHoldings;
     bool m_isSigningIn = false;
+    int m_saveHolds = 0;
 };
 } // namespace glimmerpot
