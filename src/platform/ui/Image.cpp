@@ -81,8 +81,11 @@ void Image::Draw(Painter& painter, const Placement& placement)
 
 bool Image::KeepsShape() const
 {
+    // A flat colour has no shape of its own to keep: covers, dims and bands fill the room they are given.
+    if (!m_sprite || m_sprite == Sprite::White())
+        return false;
     const Node& node = GetNode();
-    return !(m_sprite && IsSliced()) && node.AnchorMin() == node.AnchorMax();
+    return !IsSliced() && node.AnchorMin() == node.AnchorMax();
 }
 
 void Image::Configure(const Attributes& attributes)

@@ -35,7 +35,7 @@ public:
     void SetFill(Fill fill, bool reversed = false);
 
     void Draw(Painter& painter, const Placement& placement) override;
-    /// A picture keeps its shape; a sliced or stretched one fills its rectangle.
+    /// A picture keeps its shape; a sliced or stretched one, or a flat colour, fills its rectangle.
     bool KeepsShape() const override;
 
 protected:
