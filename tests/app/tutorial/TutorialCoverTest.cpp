@@ -53,6 +53,7 @@ TEST_F(TutorialCover, TheFirstSpinsCoverDarkensTheWholeMachineButSpin)
     {
         LevelScreenView::Open(*SlotsFactory::FindByName(machine));
         Drive("until LevelScreen\n await target TutorialSpot\n wait 2");
+        ASSERT_NE(Root().Require("LevelScreen").Find(machine), nullptr);
         ExpectAllDarkened(machine);
     }
     Drive("resize 2400x1080\n wait 0.1");
