@@ -6,6 +6,7 @@
 #include "game/LevelEngineBoss.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "game/components/OutcomeStore.hpp"
+#include "game/components/SpinButtonScript.hpp"
 #include "game/components/WinSounds.hpp"
 #include "game/engines/books/BookSelector.hpp"
 #include "game/engines/books/BooksFeautureGamesWindowsScript.hpp"
@@ -82,10 +83,13 @@ void BooksEngine::TakeBigWin()
 {
     _currentWin = 0;
     SlotMachine::TakeBigWin();
+    if (!IsFreeSpin())
+        return;
 
-    // The popup has gone back to the level's music.
-    if (IsFreeSpin())
-        PlayMusic(&SoundModel::FeatureGameSoundtrack);
+    // The popup has gone back to the level's music. The feature's win waits in the bar, which the spin button says
+    // until the next free spin, unless autoplay resumes.
+    PlayMusic(&SoundModel::FeatureGameSoundtrack);
+    ListaBot->SetSpinState(SpinButtonScript::STATE_COLLECT);
 }
 
 void BooksEngine::ShowResult()

@@ -86,6 +86,7 @@ TEST_F(BooksTest, PressesDuringAReplayAndItsExpansionStartNoSpin)
     SpinTo("15");
     Drive("until BigWinPopup");
     PlainPlayer(m_driver).PlayUntil([this] { return m_driver.Query("popups").empty(); });
+    Drive("expect text BigText == COLLECT");
 
     const std::int64_t counted = Machine()._currentWin;
     const WinList expansion = [] {
@@ -100,6 +101,7 @@ TEST_F(BooksTest, PressesDuringAReplayAndItsExpansionStartNoSpin)
     }));
     EXPECT_EQ(Machine()._currentWin, counted + TotalWin(expansion, Bet()));
     EXPECT_EQ(FreeSpins()._featureSpins, 8);
+    Drive("expect text BigText == SPIN");
 }
 
 TEST_F(BooksTest, BooksOnEveryScreenEndTheRunAfterItsLastTrigger)
