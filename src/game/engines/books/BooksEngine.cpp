@@ -104,12 +104,8 @@ void BooksEngine::ShowResult()
 
 void BooksEngine::PrepareRiskButton()
 {
-    if (!_isWin)
-        return;
-    if (IsFeatureRunning() && IsFreeSpin())
-        return ListaBot->WithdrawGamble();
-    OfferWin();
-    if (_padliKnihy)
+    OfferWinOfPaidSpin();
+    if (_isWin && (_padliKnihy || (IsFeatureRunning() && IsFreeSpin())))
         ListaBot->WithdrawGamble();
 }
 

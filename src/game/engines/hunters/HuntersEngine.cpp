@@ -72,12 +72,6 @@ void HuntersEngine::ShowResult()
         ShowBasicResult();
 }
 
-void HuntersEngine::PrepareRiskButton()
-{
-    if (!IsFeatureRunning() || !IsFreeSpin())
-        OfferWin();
-}
-
 bool HuntersEngine::ShowsScatterWin() const
 {
     return FindWin(_vyherneKombinacie, HuntersRules::LINE_NUMBER_SCATTER) != nullptr;

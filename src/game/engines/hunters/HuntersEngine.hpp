@@ -26,7 +26,7 @@ private:
     void ScheduleEnd(Sequence& presentation, float time) override;
     /// A paid spin offers its win, also the one that opens the bonus game, until the start window closes. The bonus
     /// spins offer nothing: their wins gather in the bar until the final window.
-    void PrepareRiskButton() override;
+    void PrepareRiskButton() override { OfferWinOfPaidSpin(); }
     bool ShowsScatterWin() const;
 
     void BeginBonusGame();
