@@ -97,10 +97,10 @@ void PurchaseQueue::Grant(Entry entry)
 
     // The id goes in first, so that no save can hold the goods without it.
     ProfileHelper::Profile().GrantedTransactionIds.push_back(product.TransactionId);
-    const std::int64_t credits = entry.grant->Record();
-    RecordPurchase(product, credits);
-    // The popup opens, and the payment is reported, with the tier at which the purchase was made.
-    m_isPresenting = entry.grant->Present(credits);
+    const PurchaseGrant::Handed handed = entry.grant->Hand();
+    m_isPresenting = handed.isPresenting;
+    RecordPurchase(product, handed.credits);
+    // The popup has opened, and the payment is reported, with the tier at which the purchase was made.
     ReportPayment(product, balanceBefore);
     if (AdsManager* ads = AdsManager::Find())
         ads->Banner().HideBanner();
