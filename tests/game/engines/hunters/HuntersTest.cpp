@@ -100,7 +100,7 @@ TEST_F(HuntersTest, TheBonusSpinsOfferNothingUntilTheFinalWindowHasClosed)
     bool offered = false;
     PlainPlayer(m_driver).PlayUntil([&] {
         offered |= gamble.IsActive() || face.GetText() == "COLLECT";
-        return Root().Require("PanelEnd").IsActive();
+        return Root().Require("PanelEnd").IsActiveInHierarchy();
     });
     EXPECT_GT(Machine()._currentWin, 0);
     EXPECT_FALSE(offered);
