@@ -104,15 +104,20 @@ void UserModel::TakeNewerFromDatabase(glimmerpot::UserProfileVo databasePlayerDa
 {
     Log::Info("TakeNewerFromDatabase UserProfileVo {} databasePlayerData {}", UserProfileVo.Version,
               databasePlayerData.Version);
-    if (databasePlayerData.Version <= UserProfileVo.Version)
-        return;
-    ProfileCarryOver::Into(databasePlayerData, UserProfileVo);
+    if (databasePlayerData.Version > UserProfileVo.Version)
+        TakeSharedRecord(std::move(databasePlayerData));
+}
+
+void UserModel::TakeSharedRecord(glimmerpot::UserProfileVo databasePlayerData)
+{
+    if (databasePlayerData.Version >= UserProfileVo.Version)
+        ProfileCarryOver::Into(databasePlayerData, UserProfileVo);
     RewriteDataFromDatabase(std::move(databasePlayerData));
 }
 
 void UserModel::SaveUserProfile(Completion onComplete)
 {
-    if (!_isProfileInitialized || !IsSaveDue())
+    if (!_isProfileInitialized || m_saveHolds > 0 || !IsSaveDue())
         return;
     m_lastSavedProfileVersion = UserProfileVo.Version;
     m_lastSavedChangeCount = UserProfileVo.ChangeCount;
@@ -130,6 +135,8 @@ bool UserModel::IsSaveDue() const
 
 bool UserModel::SaveDurably()
 {
+    if (m_saveHolds > 0)
+        return true;
     SaveUserProfile();
     return Services::Get<IPreferences>().FlushDurably() && _isProfileInitialized && m_isStoredLocally;
 }
@@ -153,7 +160,7 @@ UserModel::Holdings UserModel::HoldingsNow() const
 
 void UserModel::StoreChangedHoldings()
 {
-    if (_isProfileInitialized && HoldingsNow() != m_storedHoldings)
+    if (_isProfileInitialized && m_saveHolds == 0 && HoldingsNow() != m_storedHoldings)
         StoreProfileLocally();
 }
 

@@ -51,8 +51,11 @@ public:
 
     /// The merge rule: the higher version wins, and a tie goes to the cloud.
     void RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayerData);
-    /// For a returning player, whose record another device may have saved since: only a higher version is taken, and
-    /// it keeps what only this device holds (`ProfileCarryOver`). Otherwise nothing happens.
+    /// The merge rule for an account's record, which other devices share, met by a profile that has a history here:
+    /// what is taken keeps what only this device holds (`ProfileCarryOver`).
+    void TakeSharedRecord(glimmerpot::UserProfileVo databasePlayerData);
+    /// For a returning player, whose record another device may have saved since: only a higher version is taken, as
+    /// `TakeSharedRecord` takes it. Otherwise nothing happens.
     void TakeNewerFromDatabase(glimmerpot::UserProfileVo databasePlayerData);
 
     // Saving.
@@ -60,8 +63,20 @@ public:
     /// Saves a changed profile, and reports how the cloud write went. When none is made, nothing is reported.
     void SaveUserProfile(Completion onComplete = nullptr);
 
-    /// Saves a changed profile and waits for the disk: for what must not be lost, such as a purchase.
+    /// Saves a changed profile and waits for the disk: for what must not be lost, such as a purchase. Under a
+    /// `SaveHold` it succeeds at once and leaves the write to the save that ends the hold.
     [[nodiscard]] bool SaveDurably();
+
+    /// While one lives, the profile is not written: changes made together, such as the goods of a purchase and its
+    /// record, reach the disk together, by the durable save that ends the hold.
+    class SaveHold
+    {
+    public:
+        SaveHold() { ++Instance().m_saveHolds; }
+        ~SaveHold() { --Instance().m_saveHolds; }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+    };
 
     /// Writes the profile to the preferences whether or not it is due.
     void StoreProfileLocally() { StoreLocally(UserProfileVo.GetJson()); }
@@ -90,5 +105,6 @@ private:
     bool m_isStoredLocally = true;
     Holdings m_storedHoldings;
     bool m_isSigningIn = false;
+    int m_saveHolds = 0;
 };
 } // namespace glimmerpot
