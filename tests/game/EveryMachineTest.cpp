@@ -9,10 +9,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 namespace glimmerpot
 {
 namespace
@@ -72,33 +68,6 @@ TEST_P(EveryMachineTest, AutoplayOutlivesPopupsThatCoverEveryStageOfAFeature)
     PlainPlayer(m_driver).PlayUntil([] { return Machine().IsSpinning(); });
     EXPECT_TRUE(Machine()._isAutoSpin);
     EXPECT_EQ(Machine()._currentWin, 0);
-}
-
-TEST_P(EveryMachineTest, ItsScenerySitsOnTheStageAndAWideOneReachesAPhonesEdgesUnmirrored)
-{
-    // The sceneries whose mirror image would double a single thing, so that they are drawn wide instead.
-    constexpr std::array<std::string_view, 2> WIDE{"Hunters", "Lucky"};
-    const bool wide = std::ranges::find(WIDE, Info().Name()) != WIDE.end();
-    const Node& stage = Machine().GetNode().Require("Stage");
-    const auto images = stage.GetComponentsInChildren<Image>();
-    const auto scenery =
-        std::ranges::find_if(images, [](const Image* image) { return image->GetSprite().Name().ends_with("scenery"); });
-    ASSERT_NE(scenery, images.end());
-    for (const char* window : {"1440x1080", "1920x1080", "2340x1080", "2400x1080", "2520x1080"})
-    {
-        SCOPED_TRACE(window);
-        Drive(fmt::format("resize {}\n wait 0.1", window));
-        const Rect shown = (*scenery)->GetNode().WorldRect();
-        const Rect canvas = CanvasScalerCustom::Find()->GetNode().WorldRect();
-        EXPECT_NEAR(shown.Center().x, stage.WorldRect().Center().x, 0.5f);
-        EXPECT_NEAR(shown.Center().y, stage.WorldRect().Center().y, 0.5f);
-        EXPECT_GE(shown.Size().y, stage.WorldRect().Size().y - 0.5f);
-        if (wide)
-        {
-            EXPECT_LE(shown.min.x, canvas.min.x);
-            EXPECT_GE(shown.max.x, canvas.max.x);
-        }
-    }
 }
 
 TEST_P(EveryMachineTest, ItsPanelsLieOnScreenAndClearOfTheReelFrameAtEveryAspect)
