@@ -3,6 +3,7 @@
 #include "game/common/MachineInfo.hpp"
 #include "tests/support/MachineTest.hpp"
 #include "tools/drive/PlainPlayer.hpp"
+#include "tools/drive/Pointer.hpp"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,9 @@ namespace
 class KillTest : public MachineTest
 {
 protected:
+    /// Features played on each machine, enough for a free spin of every kind.
+    static constexpr int FEATURES = 3;
+
     void SetUp() override { Open("Zozidida"); }
 
     /// The next paid spin fills the level.
@@ -178,33 +182,53 @@ TEST_F(KillTest, EveryMachineOwesFromTheChargeOnWhatItsScreenWillPay)
 
 TEST_F(KillTest, EveryFreeSpinIsOwedFromItsStartAndNothingChangesWhatIsOwedUntilTheNext)
 {
-    for (const char* machine : {"Books", "Lucky", "Tigers", "Hunters"})
+    struct Case
     {
-        SCOPED_TRACE(machine);
+        const char* machine;
+        /// Lucky's bar takes the prize of the pinned scatters as its feature begins, before the first free spin.
+        bool fromTheCharge;
+    };
+    const auto holdings = [] {
+        const UserProfileVo& profile = ProfileHelper::Profile();
+        return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
+    };
+    for (const auto& [machine, fromTheCharge] :
+         {Case{"Books", true}, {"Tigers", true}, {"Hunters", true}, {"DiruzOravid", true}, {"Lucky", false}})
+    {
         Open(machine);
-        SpinTo("feature");
-        ASSERT_TRUE(Machine().IsFeatureRunning());
-        const auto holdings = [] {
-            const UserProfileVo& profile = ProfileHelper::Profile();
-            return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
-        };
-        std::optional<std::int64_t> sinceTheLastStart;
-        int freeSpins = 0;
-        bool wasSpinning = false;
-        PlainPlayer(m_driver).PlayUntil([&] {
-            if (!std::exchange(wasSpinning, Machine().IsSpinning()) && Machine().IsSpinning())
-            {
+        for (int feature = 0; feature < FEATURES; ++feature)
+        {
+            SCOPED_TRACE(fmt::format("{}, feature {}", machine, feature));
+            PlainPlayer(m_driver).PlayUntil([] { return Pointer::FindTarget("Spin").has_value(); });
+            Drive("force feature\n tap Spin");
+            std::optional<std::int64_t> sinceTheLastStart;
+            if (fromTheCharge)
                 sinceTheLastStart = holdings();
-                ++freeSpins;
-            }
-            else if (sinceTheLastStart && holdings() != *sinceTheLastStart)
-            {
-                ADD_FAILURE() << "free spin " << freeSpins << " owed " << *sinceTheLastStart << ", then " << holdings();
-                sinceTheLastStart = holdings();
-            }
-            return Machine().IsAtRest();
-        });
-        EXPECT_GT(freeSpins, 0);
+            int freeSpins = 0;
+            bool sawFeature = false;
+            bool wasSpinning = true;
+            std::int64_t lastTotal = Machine()._totalWin;
+            PlainPlayer(m_driver).PlayUntil([&] {
+                // A spin of Hunters that its screen respins is evaluated, and respun, in the frame it stops.
+                const bool isNewSpin = Machine().IsSpinning() && (!wasSpinning || Machine()._totalWin != lastTotal);
+                wasSpinning = Machine().IsSpinning();
+                lastTotal = Machine()._totalWin;
+                sawFeature |= Machine().IsFeatureRunning();
+                if (isNewSpin)
+                {
+                    sinceTheLastStart = holdings();
+                    ++freeSpins;
+                }
+                else if (sinceTheLastStart && holdings() != *sinceTheLastStart)
+                {
+                    ADD_FAILURE() << "free spin " << freeSpins << " owed " << *sinceTheLastStart << ", then "
+                                  << holdings();
+                    sinceTheLastStart = holdings();
+                }
+                return Machine().IsAtRest();
+            });
+            EXPECT_TRUE(sawFeature);
+        }
     }
 }
 
