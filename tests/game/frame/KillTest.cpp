@@ -1,5 +1,6 @@
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/user/UserProfileVo.hpp"
+#include "app/screens/ScreenHolder.hpp"
 #include "game/common/MachineInfo.hpp"
 #include "tests/support/MachineTest.hpp"
 #include "tools/drive/PlainPlayer.hpp"
@@ -42,6 +43,13 @@ protected:
     {
         const std::int64_t need = ProfileHelper::GetExperienceNeedForNextLevel(ProfileHelper::GetPlayerLevel());
         return need / 5;
+    }
+
+    /// What the player owns in coins, paid or owed.
+    static std::int64_t Holdings()
+    {
+        const UserProfileVo& profile = ProfileHelper::Profile();
+        return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
     }
 
     /// Red, once the card is there, and runs until the guess is known but not yet shown.
@@ -188,10 +196,6 @@ TEST_F(KillTest, EveryFreeSpinIsOwedFromItsStartAndNothingChangesWhatIsOwedUntil
         /// Lucky's bar takes the prize of the pinned scatters as its feature begins, before the first free spin.
         bool fromTheCharge;
     };
-    const auto holdings = [] {
-        const UserProfileVo& profile = ProfileHelper::Profile();
-        return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
-    };
     for (const auto& [machine, fromTheCharge] :
          {Case{"Books", true}, {"Tigers", true}, {"Hunters", true}, {"DiruzOravid", true}, {"Lucky", false}})
     {
@@ -203,7 +207,7 @@ TEST_F(KillTest, EveryFreeSpinIsOwedFromItsStartAndNothingChangesWhatIsOwedUntil
             Drive("force feature\n tap Spin");
             std::optional<std::int64_t> sinceTheLastStart;
             if (fromTheCharge)
-                sinceTheLastStart = holdings();
+                sinceTheLastStart = Holdings();
             int freeSpins = 0;
             bool sawFeature = false;
             bool wasSpinning = true;
@@ -216,14 +220,14 @@ TEST_F(KillTest, EveryFreeSpinIsOwedFromItsStartAndNothingChangesWhatIsOwedUntil
                 sawFeature |= Machine().IsFeatureRunning();
                 if (isNewSpin)
                 {
-                    sinceTheLastStart = holdings();
+                    sinceTheLastStart = Holdings();
                     ++freeSpins;
                 }
-                else if (sinceTheLastStart && holdings() != *sinceTheLastStart)
+                else if (sinceTheLastStart && Holdings() != *sinceTheLastStart)
                 {
                     ADD_FAILURE() << "free spin " << freeSpins << " owed " << *sinceTheLastStart << ", then "
-                                  << holdings();
-                    sinceTheLastStart = holdings();
+                                  << Holdings();
+                    sinceTheLastStart = Holdings();
                 }
                 return Machine().IsAtRest();
             });
@@ -260,6 +264,45 @@ TEST_F(KillTest, AFreeSpinInFlightPaysWhatItsScreenShowsAtAQuitOrAKill)
         EXPECT_EQ(Balance(), expected);
     }
     m_driver.Launch();
+}
+
+TEST_F(KillTest, WhatAVideoAddsToABigWinOfAFreeSpinIsOwedBesideTheExpansionStillToCome)
+{
+    Open("Books");
+    const auto isCelebrating = [] {
+        return ScreenHolder::Instance().IsPopupOpen("MegaWinPopup") ||
+               ScreenHolder::Instance().IsPopupOpen("BigWinPopup");
+    };
+    int doubled = 0;
+    for (int feature = 0; feature < 2; ++feature)
+    {
+        PlainPlayer(m_driver).PlayUntil([] { return Pointer::FindTarget("Spin").has_value(); });
+        Drive("force feature\n tap Spin\n await machine.spinning == false");
+        std::optional<std::int64_t> sinceTheCollect;
+        while (!Machine().IsAtRest())
+        {
+            PlainPlayer(m_driver).PlayUntil([&] {
+                if (sinceTheCollect && !Machine().IsSpinning() && Holdings() != *sinceTheCollect)
+                    ADD_FAILURE() << "feature " << feature << " owed " << *sinceTheCollect << ", then " << Holdings();
+                if (Machine().IsSpinning() || Holdings() != sinceTheCollect.value_or(Holdings()))
+                    sinceTheCollect.reset();
+                return Pointer::FindTarget("DoubleButton") || Machine().IsAtRest() ||
+                       (Machine().IsFeatureRunning() && Machine().AwaitsPress() && Pointer::FindTarget("Spin"));
+            });
+            if (!Pointer::FindTarget("DoubleButton"))
+            {
+                // Every free spin a big win.
+                if (!Machine().IsAtRest())
+                    Drive("force 20\n tap Spin");
+                continue;
+            }
+            Drive("tap DoubleButton");
+            m_driver.WaitFor([&] { return !isCelebrating(); });
+            sinceTheCollect = Holdings();
+            ++doubled;
+        }
+    }
+    EXPECT_GT(doubled, 0);
 }
 } // namespace
 } // namespace glimmerpot
