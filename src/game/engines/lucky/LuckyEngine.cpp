@@ -8,6 +8,7 @@
 #include "game/common/WinPrototypeVo.hpp"
 #include "game/components/FeatureWindow.hpp"
 #include "game/components/FreeSpinCounter.hpp"
+#include "game/components/ListaBotScript.hpp"
 #include "game/components/MachineSetup.hpp"
 #include "game/components/ValecScript.hpp"
 #include "game/components/WinSounds.hpp"
@@ -147,6 +148,7 @@ void LuckyEngine::ScheduleEnd(Sequence& presentation, float time)
 
 void LuckyEngine::PadliScatters()
 {
+    ListaBot->WithdrawGamble();
     ClearWinlines();
     _valce.SetAllDisabled(false);
     GetNode().Require<Text>("FeatureSpinsWindowText").SetText(std::to_string(m_freeSpins.SpinsLeft()));

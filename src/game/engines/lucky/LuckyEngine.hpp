@@ -27,6 +27,9 @@ private:
     /// A free spin pays the prize of all the scatters pinned once it has stopped, in place of the bar's win.
     std::int64_t WinOn(const SymbolGrid& screen) override;
     void ShowResult() override;
+    /// A paid spin offers its win, also the one whose scatters open the free spins, until they begin. The free spins
+    /// offer nothing until their prize has been shown.
+    void PrepareRiskButton() override { OfferWinOfPaidSpin(); }
 
     // The presentation
     float GetShowTime(const WinLineVo&) const override { return 0.5f; }
