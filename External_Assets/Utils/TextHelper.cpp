@@ -34,10 +34,17 @@ void TextHelper::SetNumberWithAnimation(std::int64_t number, float animationTime
         SetNumber(number);
         return;
     }
+    m_count = CountTo(number, animationTime);
+    m_count.SetDelay(delay);
+}
+
+Tween TextHelper::CountTo(std::int64_t number, float animationTime)
+{
     const auto read = [this] { return static_cast<double>(_currentNumber); };
     const auto show = [this](double value) { SetNumber(MathHelper::Truncate(value)); };
-    m_count = Tweens::To<double>(*this, read, show, static_cast<double>(number), animationTime);
-    m_count.SetEase(Ease::Linear).SetDelay(delay).OnComplete([this, number] { SetNumber(number); });
+    return Tweens::To<double>(*this, read, show, static_cast<double>(number), animationTime)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, number] { SetNumber(number); });
 }
 
 void TextHelper::SetText(std::string_view text)

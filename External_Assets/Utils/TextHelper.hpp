@@ -26,6 +26,8 @@ public:
     void SetNumber(std::int64_t number);
     /// Replaces a running count and goes on from the number reached. Always ends on exactly `number`.
     void SetNumberWithAnimation(std::int64_t number, float animationTime, float delay = 0);
+    /// The same count from wherever the label stands when it begins, for a sequence to play.
+    Tween CountTo(std::int64_t number, float animationTime);
     /// Leaves the label on the number reached.
     void StopTweeen() { m_count.Kill(); }
 

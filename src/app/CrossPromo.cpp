@@ -116,6 +116,7 @@ void CrossPromo::CreatePossibleCrossPromoFromServer()
 
 CrossPromoAppVO* CrossPromo::GetActiveLocalPromo()
 {
+    // The record of the first candidate, so that among equal priorities the server's order decides for both alike.
     if (m_PossibleItemsFromServer.empty() || IsOver(m_PossibleItemsFromServer.front()))
         return nullptr;
     return FindRecord(m_PossibleItemsFromServer.front().PackageName);
@@ -156,10 +157,9 @@ bool CrossPromo::TryToGetReward()
 {
     auto& records = ProfileHelper::Profile().CrossPromoApps;
     const auto earned = std::find_if(records.rbegin(), records.rend(), [](const CrossPromoAppVO& record) {
-        return record._InstallAccepted && !record._IsRewarded && record._LastServerReward >= 0 &&
-               IsInstalled(record._PackageName);
+        return record._InstallAccepted && !record._IsRewarded;
     });
-    if (earned == records.rend())
+    if (earned == records.rend() || earned->_LastServerReward < 0 || !IsInstalled(earned->_PackageName))
         return false;
 
     earned->_IsRewarded = true;

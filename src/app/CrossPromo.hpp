@@ -20,7 +20,8 @@ public:
     void TrackShowCross(CrossPromoAppVO& crossPromo);
     /// The player has pressed the install button: notes that and opens the app's store page.
     void AcceptInstall(std::string_view packageName);
-    /// Pays for the latest accepted app that is installed and has not been paid for. True when there was one.
+    /// Takes the newest record whose install was accepted and is not paid for, and pays for it once its app is
+    /// installed. True when it did.
     bool TryToGetReward();
 
     /// In coins, at the player's level.

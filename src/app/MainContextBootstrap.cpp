@@ -153,6 +153,7 @@ void MainContextBootstrap::InitBasicModels()
 
 void MainContextBootstrap::ShowLoginScreenOnLoading()
 {
+    UserModelGo->SignInFailed();
     ScreenHolder::Instance().HideLoading();
     if (!IsGameStarted())
         ShowStartUpScreen(LOGIN_SCREEN);
@@ -215,7 +216,7 @@ void MainContextBootstrap::OnApplicationFocus(bool focused)
     if (focused)
         OnFocusRegained();
     else
-        TimeManager::Instance().CreateTimer(TIMER_ID, NEW_SESSION_ABSENCE_SECONDS);
+        TimeManager::Instance()->CreateTimer(TIMER_ID, NEW_SESSION_ABSENCE_SECONDS);
 }
 
 void MainContextBootstrap::OnFocusRegained()
@@ -232,8 +233,8 @@ void MainContextBootstrap::OnFocusRegained()
 
 void MainContextBootstrap::OnServerTimeRefresh()
 {
-    TimeManager::Instance().SynchServerTime(InternetChecker::ServerTimeUtc());
-    if (!TimeManager::Instance().IsExpired(TIMER_ID) || Time::Real() < NEW_SESSION_MIN_UPTIME_SECONDS)
+    TimeManager::Instance()->SynchServerTime(InternetChecker::ServerTimeUtc());
+    if (!TimeManager::Instance()->IsExpired(TIMER_ID) || Time::Real() < NEW_SESSION_MIN_UPTIME_SECONDS)
         return;
     SpecialOfferManager::Instance().ActionStartApplicationVirtual();
     AnalyticsWrapper::TrackSpinEnd("start_virtual_session");

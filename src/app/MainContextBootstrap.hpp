@@ -46,7 +46,8 @@ public:
     /// The intro has played: the music, the models and the sign-in.
     void InitLoadingComplete();
 
-    /// Hides the loading overlay and, unless the game is running already, shows the login screen.
+    /// Ends a sign-in that came to nothing, hides the loading overlay and, unless the game is running already, shows
+    /// the login screen.
     void ShowLoginScreenOnLoading();
 
     /// Follows every completed sign-in; the first one starts the game.

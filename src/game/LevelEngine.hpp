@@ -106,6 +106,8 @@ protected:
     void PauseAutoSpin() { StopAutoSpin(_isAutoSpin); }
     /// Switches a paused autoplay back on without a press; the end of the presentation will press.
     void ResumeAutoSpin();
+    /// AUTO_SPIN while autoplay runs or waits, else SPIN.
+    void ShowIdleSpinFace();
     /// Whether stopping autoplay leaves the spin button showing COLLECT.
     virtual bool GetStopAutoSpinStateCollectCondition() const { return IsBasicWinWaiting(); }
 
@@ -120,8 +122,10 @@ protected:
     void AnnounceBigWin();
     /// Moves a big win, which its popup may have raised, into the bar.
     virtual void TakeBigWin();
-    /// Offers a waiting win for collecting or gambling.
+    /// Offers a waiting win for collecting or gambling, unless a feature runs.
     virtual void PrepareRiskButton();
+    /// Shows COLLECT, unless autoplay runs, and the gamble button for a waiting win, whatever runs.
+    void OfferWin();
     virtual void RiskButtonClick();
     /// The frame's share of a presentation's end: statistics, popups that are due, and the call to collect or gamble.
     void FinishSpin(bool winAnimationSequenceWasKilled);
@@ -163,7 +167,6 @@ private:
 
     /// Under a popup, that happens once the machine is shown again.
     void StartAutoSpinIfWaiting();
-    void ShowIdleSpinFace();
 
     /// A win that had no popup of its own waits: an ordinary one or a feature's.
     bool IsBasicWinWaiting() const;

@@ -1,4 +1,5 @@
 #include "app/CrossPromo.hpp"
+#include "External_Assets/Utils/extensions/ListExtensions.hpp"
 #include "app/model/server/PromoScreening.hpp"
 #include "app/model/server/ServerModel.hpp"
 #include "tests/support/StoreTest.hpp"
@@ -83,20 +84,27 @@ TEST_F(CrossPromotion, EqualPrioritiesAndRepeatedItemsMakeOneRecordEach)
     EXPECT_EQ(Profile().CrossPromoApps.size(), 2u);
 }
 
-TEST_F(CrossPromotion, AnInstallIsPaidOnceThoughALaterAppWasNeverInstalled)
+TEST_F(CrossPromotion, TheNewestAcceptedInstallIsPaidFirstAndEachOnlyOnce)
 {
-    const std::int64_t expected = Profile().SoftCurrency + 3 * ProfileHelper::GetIncomecHourlyCreditsBasic();
-    Publish({App("app.installed", 0, 1), App("app.ignored", 1, 1)});
-    const std::string first = ShowNext();
-    CrossPromo::Instance().AcceptInstall(ShowNext());
+    const std::int64_t expected = Profile().SoftCurrency + 2 * 3 * ProfileHelper::GetIncomecHourlyCreditsBasic();
+    Publish({App("app.older", 0, 1), App("app.newer", 1, 1)});
+    const std::string older = ShowNext();
+    const std::string newer = ShowNext();
+    CrossPromo::Instance().AcceptInstall(older);
+    Drive("tap SandboxInstall\n wait 0.2");
+    CrossPromo::Instance().AcceptInstall(newer);
     Drive("tap SandboxCancel\n wait 0.2");
-    EXPECT_FALSE(CrossPromo::Instance().TryToGetReward());
+    EXPECT_FALSE(CrossPromo::Instance().TryToGetReward()) << "the newer app is not installed, so nothing is paid";
 
-    CrossPromo::Instance().AcceptInstall(first);
+    CrossPromo::Instance().AcceptInstall(newer);
     Drive("tap SandboxInstall\n wait 0.2\n service apps fail");
     EXPECT_FALSE(CrossPromo::Instance().TryToGetReward()) << "no answer counts as not installed";
     Drive("service apps recover");
-    EXPECT_TRUE(CrossPromo::Instance().TryToGetReward());
+    for (const char* paid : {"app.newer", "app.older"})
+    {
+        EXPECT_TRUE(CrossPromo::Instance().TryToGetReward());
+        EXPECT_TRUE(FindBy(Profile().CrossPromoApps, &CrossPromoAppVO::_PackageName, paid)->_IsRewarded) << paid;
+    }
     EXPECT_FALSE(CrossPromo::Instance().TryToGetReward());
     EXPECT_EQ(Profile().SoftCurrency, expected);
     Drive("until PurchaseRewardPopup 0.2\n expect text Tittle has Installation successful");

@@ -49,6 +49,22 @@ TEST_F(StartUpTest, ASocialLoginThatComesToNothingReturnsToTheLoginScreen)
     EXPECT_TRUE(IsSignedIn());
 }
 
+TEST_F(StartUpTest, ASignInUnderWayKeepsTheLoginButtonsOffAndASecondRequestDoesNothing)
+{
+    ReachLoginScreen();
+    Drive("service auth fail\n wait 1\n tap GuestButton\n wait 1");
+    // The connection drops and returns while the guest sign-in waits for its next attempt. The always-online popup
+    // takes the loading overlay with it.
+    Drive("service connectivity offline\n await popups has AllwaysOnlinePopup");
+    Drive("service connectivity recover\n await popups == []\n wait 1");
+    Drive("expect shown GuestButton\n expect not target GuestButton\n expect not target FbLoginButton");
+    UserModel::Instance().LoginAnonymous();
+    UserModel::Instance().LoginWithFacebook();
+    Drive("expect popups == []\n service auth recover\n wait 8\n expect popups == []");
+    EXPECT_TRUE(IsSignedIn());
+    EXPECT_EQ(UserModel::Instance().UserProfileVo.SessionCounter, 2);
+}
+
 TEST_F(StartUpTest, OnlyALongAbsenceBeginsAVirtualSession)
 {
     Drive("lobby");

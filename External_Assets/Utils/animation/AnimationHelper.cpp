@@ -17,11 +17,12 @@ public:
 };
 } // namespace
 
-void AnimationHelper::PlayAnimation(Node& node, std::string_view animationPath)
+Tween AnimationHelper::PlayAnimation(Node& node, std::string_view animationPath)
 {
     Tween& tween = node.GetOrAddComponent<PlayingClip>().tween;
     if (!tween.IsActive())
         tween = AnimationClip::Get(animationPath).Play(node);
+    return tween;
 }
 
 void AnimationHelper::PlayOnIndex(AnimationBasic& animation, int index)

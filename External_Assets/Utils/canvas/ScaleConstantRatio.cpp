@@ -18,6 +18,8 @@ void ScaleConstantRatio::Configure(const Attributes& attributes)
 void ScaleConstantRatio::Update()
 {
     const Vec2 canvas = CanvasScalerCustom::CanvasScale();
+    // Its own scale does the evening out; the node's graphic must not do it a second time.
+    GetNode().SetShape(Shape::Fill);
     GetNode().SetScale(Enabled ? std::min(canvas.x, canvas.y) / canvas : Vec2(1));
 }
 } // namespace glimmerpot

@@ -19,6 +19,8 @@ void ScaleImageFullscreen::Refresh() const
     const Sprite& sprite = image->GetSprite();
     const float bands = EnabledCanvasShift && sprite ? canvas->_ShiftYBottom + canvas->_ShiftYTop : 0;
     const Vec2 area = Vec2(canvas->_ScreenWidth, canvas->_ScreenHeight - bands) / CanvasScalerCustom::CanvasScale();
+    // It covers the window whatever the picture's proportions.
+    GetNode().SetShape(Shape::Fill);
     GetNode().SetSize(sprite ? sprite.Size() : area);
     GetNode().SetScale(sprite ? area / sprite.Size() : Vec2(1));
     GetNode().SetLocalPosition({0, EnabledCanvasShift ? 0 : -canvas->_ShiftY / canvas->_CanvasScaleY});

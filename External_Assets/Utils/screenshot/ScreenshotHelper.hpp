@@ -3,12 +3,18 @@
 #include "platform/render/Sprite.hpp"
 
 /// Pictures of the scene as it stands at the moment of the call, for the backdrops of popups and windows.
+namespace glimmerpot
+{
+class Node;
+}
+
 namespace glimmerpot::ScreenshotHelper
 {
 
-/// Small and blurred: `widthSize` pixels wide, with the screen's aspect.
-Sprite TakeScreenshot(int widthSize, int blurRadius, int blurIterations);
+/// Small and blurred: `widthSize` pixels wide, with the screen's aspect. With `behind`, only what that node and its
+/// children would cover.
+Sprite TakeScreenshot(int widthSize, int blurRadius, int blurIterations, const Node* behind = nullptr);
 /// Sharp, at the screen's resolution. All of a window is safe area, so nothing is cut off.
-Sprite TakeScreenshotFullScreen();
+Sprite TakeScreenshotFullScreen(const Node* behind = nullptr);
 
 } // namespace glimmerpot::ScreenshotHelper

@@ -1,5 +1,6 @@
 #include "External_Assets/Utils/time/TimeManager.hpp"
 
+#include "External_Assets/Utils/ErrorReport.hpp"
 #include "External_Assets/Utils/MathHelper.hpp"
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "External_Assets/Utils/time/DateTimeHelper.hpp"
@@ -56,12 +57,18 @@ TimeManager* TimeManager::Find()
     return RunState().Find<TimeManager>();
 }
 
-TimeManager& TimeManager::Instance()
+TimeManager* TimeManager::Instance()
 {
     TimeManager* timers = Find();
     if (!timers)
-        throw std::logic_error("TimeManager/Instance/error: m_Instance == null");
-    return *timers;
+        ErrorReport::Send("TimeManager/Instance/error: m_Instance == null");
+    return timers;
+}
+
+bool TimeManager::IsExpirated(DateTime date)
+{
+    const TimeManager* timers = Instance();
+    return timers && timers->GetCurrentTime() >= date;
 }
 
 void TimeManager::SynchServerTime(std::optional<DateTime> synchTime)

@@ -16,9 +16,10 @@ public:
     static void Init(TimeManagerVO& timeManagerVO, std::optional<DateTime> synchTime);
     /// Null before the first `Init`.
     static TimeManager* Find();
-    /// Throws `std::logic_error` before the first `Init`.
-    static TimeManager& Instance();
-    static bool IsExpirated(DateTime date) { return Instance().GetCurrentTime() >= date; }
+    /// The same, but asking before the first `Init` is reported as an error: for callers that come after sign-in.
+    static TimeManager* Instance();
+    /// False before the first `Init`.
+    static bool IsExpirated(DateTime date);
 
     /// Sets the clock to the server's; with no time given it is the device's.
     void SynchServerTime(std::optional<DateTime> synchTime);

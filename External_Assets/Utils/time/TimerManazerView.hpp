@@ -15,14 +15,14 @@ public:
 private:
     void Start() override
     {
-        TimeManager::Instance().SignalTimeManagerChanged.AddListener(this, [this] { Mirror(); });
+        TimeManager::Instance()->SignalTimeManagerChanged.AddListener(this, [this] { Mirror(); });
         Mirror();
     }
 
     void Mirror()
     {
-        ExpiredItems = TimeManager::Instance().GetExpiredIds();
-        RunningItems = TimeManager::Instance().GetRunningIds();
+        ExpiredItems = TimeManager::Instance()->GetExpiredIds();
+        RunningItems = TimeManager::Instance()->GetRunningIds();
     }
 };
 } // namespace glimmerpot

@@ -1,5 +1,6 @@
 #include "app/components/AnalyticsWrapper.hpp"
 
+#include "External_Assets/Utils/ErrorReport.hpp"
 #include "app/components/AnalyticsNames.hpp"
 #include "app/components/PlayStatistics.hpp"
 #include "app/components/PlayerParameters.hpp"
@@ -43,6 +44,12 @@ AnalyticsParameterList CommonParameters(const char* levelName)
     return PlayerParameters::Common(levelName, Time::Real() - State().m_StartTimeGlobal);
 }
 } // namespace
+
+void AnalyticsWrapper::InitializeAnalytics()
+{
+    TrackSessionStart();
+    ErrorReport::SetSink(&TrackException);
+}
 
 void AnalyticsWrapper::TrackSessionStart()
 {

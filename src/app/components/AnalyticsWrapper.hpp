@@ -17,8 +17,8 @@ class AnalyticsWrapper : public Component
 public:
     using Properties = std::map<std::string, decltype(AnalyticsParameter::value)>;
 
-    /// Starts the session clock.
-    void InitializeAnalytics() { TrackSessionStart(); }
+    /// Starts the session clock, and sends the utilities' error reports on as exceptions.
+    void InitializeAnalytics();
     static void TrackSessionStart();
     static void TrackSessionStartVirtual() { TrackSessionStart(); }
 

@@ -39,9 +39,8 @@ void BlurredBackdrop::Awake()
 
 void BlurredBackdrop::Capture(float brightness, Focus focus)
 {
-    m_image->SetSprite(focus == Focus::Sharp
-                           ? ScreenshotHelper::TakeScreenshotFullScreen()
-                           : ScreenshotHelper::TakeScreenshot(PICTURE_WIDTH, BLUR_RADIUS, BLUR_ITERATIONS));
+    m_focus = focus;
+    TakePicture();
     m_image->SetMaterial(SharedMST::Instance().MATERIAL_BASIC_TINT);
     m_image->SetColor({brightness, brightness, brightness, 1});
     m_image->SetEnabled(true);
@@ -54,9 +53,37 @@ void BlurredBackdrop::Release()
     m_image->SetEnabled(false);
 }
 
+void BlurredBackdrop::Update()
+{
+    // A picture of the old size would show its layout stretched, with its black bands.
+    if (m_image->IsEnabled() && Application::ScreenSize() != m_pictureSize)
+        Retake();
+    CoverWindow();
+}
+
+void BlurredBackdrop::Retake()
+{
+    if (m_revealBehind)
+        m_revealBehind(true);
+    TakePicture();
+    if (m_revealBehind)
+        m_revealBehind(false);
+}
+
+/// Once shown, the backdrop is itself on the display: the picture is of what lies behind it.
+void BlurredBackdrop::TakePicture()
+{
+    const Node* behind = &GetNode();
+    m_image->SetSprite(m_focus == Focus::Sharp
+                           ? ScreenshotHelper::TakeScreenshotFullScreen(behind)
+                           : ScreenshotHelper::TakeScreenshot(PICTURE_WIDTH, BLUR_RADIUS, BLUR_ITERATIONS, behind));
+    m_pictureSize = Application::ScreenSize();
+}
+
 void BlurredBackdrop::CoverWindow()
 {
     Node& node = GetNode();
+    node.SetShape(Shape::Fill);
     const Vec2 scale = glm::abs(node.WorldScale());
     if (scale.x > 0 && scale.y > 0)
         node.SetSize(Application::ScreenSize() / scale);

@@ -35,11 +35,11 @@ CheckUpdateMediator& CheckUpdateMediator::Instance()
 bool CheckUpdateMediator::TryToShowUpdateUpdateVersionWindow(int appVersionRequired)
 {
     const int version = SettingsConstants::APP_VERSION();
-    if (version >= appVersionRequired || TimeManager::Instance().IsRunning(CHECK_UPDATE_ID))
+    if (version >= appVersionRequired || TimeManager::Instance()->IsRunning(CHECK_UPDATE_ID))
         return false;
     ScreenHolder::Instance().ShowScreen("UpdateVersionPopup");
     *m_CheckUpdateVO = {._RewardedUpdate = true, ._OldVersion = version};
-    TimeManager::Instance().CreateTimer(CHECK_UPDATE_ID, CHECK_UPDATE_TIME);
+    TimeManager::Instance()->CreateTimer(CHECK_UPDATE_ID, CHECK_UPDATE_TIME);
     ProfileHelper::Profile().Save();
     return true;
 }
@@ -49,7 +49,7 @@ void CheckUpdateMediator::TryToShoRewardFromUpdate()
     if (!m_CheckUpdateVO->_RewardedUpdate || m_CheckUpdateVO->_OldVersion >= SettingsConstants::APP_VERSION())
         return;
     m_CheckUpdateVO->_RewardedUpdate = false;
-    TimeManager::Instance().RemoveTimer(CHECK_UPDATE_ID);
+    TimeManager::Instance()->RemoveTimer(CHECK_UPDATE_ID);
     ScreenHolder::Instance().ShowScreen("PurchaseRewardPopup", {UPDATE_REWARD, std::string(THANKS)});
     ProfileHelper::AddSoftCurrency(UPDATE_REWARD, CurrencyDispatcher::UPDATE_VERSION);
 }

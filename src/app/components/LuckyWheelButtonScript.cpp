@@ -84,15 +84,15 @@ Widget::State DueState()
         return IsWheelNext() ? Widget::STATE_SPIN : Widget::STATE_COLLECT;
     if (ProfileHelper::Profile().LuckySpinPointer != 0)
         return Widget::STATE_WAIT;
-    return TimeManager::Instance().IsRunning(Widget::DEAL_OF_FUN_TIMER_ID) ? Widget::STATE_DEAL_OF_FUN
-                                                                           : Widget::STATE_RESPIN;
+    return TimeManager::Instance()->IsRunning(Widget::DEAL_OF_FUN_TIMER_ID) ? Widget::STATE_DEAL_OF_FUN
+                                                                            : Widget::STATE_RESPIN;
 }
 
 std::string Countdown(const std::string& timerId, int fontSize)
 {
     return fmt::format("<color=#F2C024FF>{} </color><size={}>in {}</size>",
                        IsWheelNext() ? "SPIN" : '$' + Widget::GetHourlyIncome(), fontSize,
-                       TimeManager::Instance().GetTimerInfoExpireteTimeFormat(timerId));
+                       TimeManager::Instance()->GetTimerInfoExpireteTimeFormat(timerId));
 }
 } // namespace
 

@@ -21,13 +21,19 @@ void LoadGameLoginScript::Awake()
         EnableButtons(false);
         UserModel::Instance().LoginAnonymous();
     });
-    InternetChecker::OnStatusChange().AddListener(this, [this](bool online) { EnableButtons(online); });
+    InternetChecker::OnStatusChange().AddListener(this, [this](bool) { ResetButtons(); });
 }
 
 void LoadGameLoginScript::Init(const ViewParams& initParams)
 {
     ScreenView::Init(initParams);
-    EnableButtons(InternetChecker::isInternetAvailable());
+    ResetButtons();
+}
+
+/// A sign-in under way keeps them off, whatever the connection does meanwhile.
+void LoadGameLoginScript::ResetButtons()
+{
+    EnableButtons(InternetChecker::isInternetAvailable() && !UserModel::Instance().IsSigningIn());
 }
 
 void LoadGameLoginScript::EnableButtons(bool enabled)

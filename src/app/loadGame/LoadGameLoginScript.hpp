@@ -14,6 +14,7 @@ public:
 
 private:
     void Awake() override;
+    void ResetButtons();
     void EnableButtons(bool enabled);
 
     Handle<Button> FbLoginButton;

@@ -5,6 +5,7 @@
 #include "app/model/SoundModel.hpp"
 #include "app/model/user/UserModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/screens/web/WebAddressPopupView.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
@@ -27,8 +28,10 @@ void PrivacyPolicyPopupView::Awake()
         GetNode().Require<Button>(button).SignalClick.AddListener(this, std::move(action));
     };
     onClick("AcceptButton", AcceptButtonClick);
-    onClick("PrivacyPolicyButton", [] { Application::OpenUrl(SettingsConstants::PrivacyPolicyUrl()); });
-    onClick("TermsAndConditionsButton", [] { Application::OpenUrl(SettingsConstants::TermsOfServiceUrl()); });
+    onClick("PrivacyPolicyButton",
+            [] { WebAddressPopupView::Open("PRIVACY POLICY", SettingsConstants::PrivacyPolicyUrl()); });
+    onClick("TermsAndConditionsButton",
+            [] { WebAddressPopupView::Open("TERMS OF SERVICE", SettingsConstants::TermsOfServiceUrl()); });
 }
 
 void PrivacyPolicyPopupView::FadeIn()

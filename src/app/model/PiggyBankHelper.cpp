@@ -72,7 +72,7 @@ void SetContent(std::int64_t coins)
 /// The content has changed, so the piggy is not lying full.
 void WakeUp()
 {
-    TimeManager::Instance().RemoveTimer(PiggyBankHelper::PIGGY_LEVEL_UP_TIMER_ID);
+    TimeManager::Instance()->RemoveTimer(PiggyBankHelper::PIGGY_LEVEL_UP_TIMER_ID);
     if (ListaTopScript* topBar = ListaTopScript::Find())
         topBar->AnimationAddCoinsToPigy();
 }
@@ -93,9 +93,9 @@ PiggyDefinition PiggyBankHelper::GetCurrentPiggyDefinition()
     const std::optional<PiggyDefinition>& stored = ProfileHelper::Profile().CurrentPiggydefinition;
     if (!stored || !stored->IsDefinedCorrectly() || !FitsInCoins(*stored))
         RegenPiggyDefinition();
-    if (TimeManager::Instance().IsExpired(PIGGY_LEVEL_UP_TIMER_ID))
+    if (TimeManager::Instance()->IsExpired(PIGGY_LEVEL_UP_TIMER_ID))
     {
-        TimeManager::Instance().RemoveTimer(PIGGY_LEVEL_UP_TIMER_ID);
+        TimeManager::Instance()->RemoveTimer(PIGGY_LEVEL_UP_TIMER_ID);
         PiggyLevelUp();
     }
     return stored.value();
@@ -152,8 +152,8 @@ void PiggyBankHelper::AddCreditsToPiggy(std::int64_t betCredits)
 void PiggyBankHelper::ActivateSleepingPig()
 {
     const int seconds = GetCurrentPiggyDefinition().TimeToLevelUpAfterCapSecs;
-    if (seconds > 0 && !TimeManager::Instance().IsExist(PIGGY_LEVEL_UP_TIMER_ID))
-        TimeManager::Instance().CreateTimer(PIGGY_LEVEL_UP_TIMER_ID, static_cast<float>(seconds));
+    if (seconds > 0 && !TimeManager::Instance()->IsExist(PIGGY_LEVEL_UP_TIMER_ID))
+        TimeManager::Instance()->CreateTimer(PIGGY_LEVEL_UP_TIMER_ID, static_cast<float>(seconds));
     if (ListaTopScript* topBar = ListaTopScript::Find())
         topBar->AnimationPigyFull();
 }

@@ -5,17 +5,15 @@
 
 namespace glimmerpot
 {
-std::int64_t CoinGrant::Record()
+/// The popup opens before the coins are credited, so that its opening reports the balance the player had.
+PurchaseGrant::Handed CoinGrant::Hand()
 {
     const std::int64_t credits = Coins();
-    if (credits > 0)
-        ProfileHelper::AddSoftCurrency(credits, CurrencyDispatcher::SHOP_CREDITS);
-    return credits;
-}
-
-bool CoinGrant::Present(std::int64_t credits)
-{
-    return credits > 0 && PurchaseRewardPopupView::Show(credits);
+    if (credits <= 0)
+        return {};
+    const bool isPresenting = PurchaseRewardPopupView::Show(credits);
+    ProfileHelper::AddSoftCurrency(credits, CurrencyDispatcher::SHOP_CREDITS);
+    return {credits, isPresenting};
 }
 
 std::int64_t CoinGrant::Coins() const

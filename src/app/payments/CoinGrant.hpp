@@ -10,8 +10,7 @@ class CoinGrant : public PurchaseGrant
 public:
     using PurchaseGrant::PurchaseGrant;
 
-    std::int64_t Record() override;
-    bool Present(std::int64_t credits) override;
+    Handed Hand() override;
 
 protected:
     /// The product's value at the player's level, with its bonus.

@@ -7,11 +7,21 @@
 
 namespace glimmerpot
 {
-/// How one purchase is handed over; each kind of product has its subclass. The queue waits, records, saves and only
-/// then presents, so a purchase is safe whether or not the player ever sees it.
+/// How one purchase is handed over; each kind of product has its subclass. The queue waits, hands over, records and
+/// saves in one frame, so what is owed reaches the disk together with the transaction id, whether or not the player
+/// ever sees it.
 class PurchaseGrant
 {
 public:
+    /// What the hand-over did.
+    struct Handed
+    {
+        /// The coins that went straight to the balance.
+        std::int64_t credits = 0;
+        /// A popup shows it; the next purchase then waits until all popups are closed.
+        bool isPresenting = false;
+    };
+
     /// The grant that suits the product's category.
     static std::unique_ptr<PurchaseGrant> For(const GameProductVo& product);
 
@@ -23,12 +33,9 @@ public:
     /// Asked every frame until the answer is no. Meanwhile the store keeps the transaction open.
     virtual bool MustWait() const;
 
-    /// Puts what was bought into the profile, which is then saved in one write with the transaction id.
-    /// Returns the coins that went straight to the balance.
-    virtual std::int64_t Record() = 0;
-
-    /// Shows it. True when that takes a popup; the next purchase then waits until all popups are closed.
-    virtual bool Present(std::int64_t credits) = 0;
+    /// Puts what was bought into the profile and shows it, in the order in which the player meets them: a popup that
+    /// opens before its coins are credited reports the balance without them.
+    virtual Handed Hand() = 0;
 
 private:
     GameProductVo m_product;

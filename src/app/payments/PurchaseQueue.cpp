@@ -33,7 +33,7 @@ void RecordPurchase(const GameProductVo& product, std::int64_t credits)
         .PurchaseProductId = product.PurchaseProductId,
         .BasePrice = ProfileHelper::GetBasePriceDynamicByGameProductId(product.GameProductId),
         .PurchaseTier = product.PurchaseTier,
-        .DateTimeBought = TimeManager::Instance().GetCurrentTime(),
+        .DateTimeBought = TimeManager::Instance()->GetCurrentTime(),
         .Session = profile.SessionCounter,
         .CreditsPurchased = credits,
         .ImpressionBuySomethingNumber = profile.ImpressionBuySomethingCounter,
@@ -97,16 +97,17 @@ void PurchaseQueue::Grant(Entry entry)
 
     // The id goes in first, so that no save can hold the goods without it.
     ProfileHelper::Profile().GrantedTransactionIds.push_back(product.TransactionId);
-    const std::int64_t credits = entry.grant->Record();
-    RecordPurchase(product, credits);
-    // The report carries the tier at which the purchase was made.
+    const PurchaseGrant::Handed handed = entry.grant->Hand();
+    m_isPresenting = handed.isPresenting;
+    RecordPurchase(product, handed.credits);
+    // The popup has opened, and the payment is reported, with the tier at which the purchase was made.
     ReportPayment(product, balanceBefore);
-    ProfileHelper::RefreshPurchaseTier(product);
-    ConfirmOnceSaved(std::move(entry.onSaved));
-
     if (AdsManager* ads = AdsManager::Find())
         ads->Banner().HideBanner();
-    m_isPresenting = entry.grant->Present(credits);
+    ProfileHelper::RefreshPurchaseTier(product);
+    // In the frame of the popup: a game that dies before this write has saved nothing of the purchase, or the goods
+    // together with the id, so the store's next delivery is granted or finished.
+    ConfirmOnceSaved(std::move(entry.onSaved));
     SignalGranted.Dispatch();
 }
 

@@ -23,7 +23,7 @@ IStore& Store()
 
 StoreListing ListingOf(const PurchaseProductVo& entry)
 {
-    return {entry.ProductId, entry.StoreIds, entry.BasePriceDynamic};
+    return {entry.ProductId, entry.StoreIds, entry.BasePriceDynamic, entry.Title};
 }
 
 bool IsPurchaseValid(const StorePurchase& purchase, const PurchaseProductVo& entry)

@@ -23,6 +23,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 
+#include <cmath>
+
 namespace glimmerpot
 {
 REGISTER_COMPONENT(ListaTopScript);
@@ -197,7 +199,17 @@ void ListaTopScript::ShowTutorialInfo(int step, const Node& target, float durati
     Tweens::Kill(*_TutorialInfo);
     _TutorialInfo->SetActive(true);
     _TutorialInfo->SetLocalX(target.LocalPosition().x);
+    LeanTutorialInfoInside();
     Tweens::Delay(*_TutorialInfo, duration, [this] { HideTutorialInfo(); });
+}
+
+/// To the right of its tip, unless that would take the bubble past the bar's right end.
+void ListaTopScript::LeanTutorialInfoInside()
+{
+    Node& bubble = _TutorialInfo->Require("Bubble");
+    const float lean = std::abs(bubble.LocalPosition().x);
+    const bool fitsRight = _TutorialInfo->LocalPosition().x + lean + bubble.Size().x / 2 <= GetNode().Size().x / 2;
+    bubble.SetLocalX(fitsRight ? lean : -lean);
 }
 
 void ListaTopScript::HideTutorialInfo()

@@ -56,6 +56,7 @@ private:
     void CloseLastPopUp(const std::string& screenId);
     /// Points the hint at `target`, if it is the player's turn for that hint.
     void ShowTutorialInfo(int step, const Node& target, float duration);
+    void LeanTutorialInfoInside();
     void HideTutorialInfo();
     static void StopAutoSpin();
 

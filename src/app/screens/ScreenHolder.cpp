@@ -132,6 +132,22 @@ void ScreenHolder::HideViewsUnder(const Item& popup)
     for (const Item& lower : std::vector(_openedPopups))
         if (lower != popup)
             Hide(lower);
+    if (auto* backdrop = popup->Screen->GetComponentInChildren<BlurredBackdrop>())
+        backdrop->SetRevealBehind([this, weak = std::weak_ptr(popup)](bool shown) {
+            if (const Item shownPopup = weak.lock())
+                RevealViewsUnder(*shownPopup, shown);
+        });
+}
+
+/// The views under a popup that hides them stay hidden while it is open.
+void ScreenHolder::RevealViewsUnder(const ScreenItem& popup, bool shown)
+{
+    std::vector<Item> under{_currentScreenItem};
+    for (auto lower = _openedPopups.begin(); lower != _openedPopups.end() && lower->get() != &popup; ++lower)
+        under.push_back(*lower);
+    for (const Item& view : under)
+        if (view && view->Screen)
+            view->Screen->SetActive(shown);
 }
 
 void ScreenHolder::OpenScreen(const Item& item, const ViewParams& initParams)
@@ -234,6 +250,7 @@ void ScreenHolder::HideLoading()
 
 void ScreenHolder::AddCustomScreenItem(ScreenItem item)
 {
+    // Unlike the other reports, this one has no "/" between the class and the method.
     if (GetScreenById(item.ScreenId))
         return AnalyticsWrapper::TrackException(
             "ScreenHolderAddCustomScreenItem/ error:Pozor pridavas screenItem ktory uz exituje ScreenId:" +

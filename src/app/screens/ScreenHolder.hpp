@@ -92,6 +92,7 @@ private:
     void OpenPopup(const Item& item, const ViewParams& initParams);
     void OpenScreen(const Item& item, const ViewParams& initParams);
     void HideViewsUnder(const Item& popup);
+    void RevealViewsUnder(const ScreenItem& popup, bool shown);
     void ClosePopUp(Item item, bool actionCloseAll);
     void ShowFrontView(bool announceEvenIfShown);
     void AdvancePurchasesIfIdle() const;

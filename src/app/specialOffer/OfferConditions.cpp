@@ -86,7 +86,7 @@ void OfferConditions::StartCoolDown(const std::string& offerId, const ConditionB
         Randomizer::SanceInTimeSetExpired(GateId(offerId, basic));
     if (basic._TimeSaveZone != 0)
         for (const std::string& timerId : {OfferTimerId(offerId), GroupTimerId(basic)})
-            TimeManager::Instance().CreateTimer(timerId, basic._TimeSaveZone);
+            TimeManager::Instance()->CreateTimer(timerId, basic._TimeSaveZone);
 }
 
 bool OfferConditions::IsConditionTrue(const ConditionBasic& basic) const
@@ -95,7 +95,7 @@ bool OfferConditions::IsConditionTrue(const ConditionBasic& basic) const
         return false;
     if (basic._SanceToShow < Random::Value())
         return false;
-    TimeManager& timers = TimeManager::Instance();
+    TimeManager& timers = *TimeManager::Instance();
     if (timers.IsRunning(GroupTimerId(basic)) || timers.IsRunning(OfferTimerId(m_offerId)))
         return false;
     return basic._SessionTimeSaveZone == 0 ||

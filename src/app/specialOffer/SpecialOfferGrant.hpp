@@ -11,11 +11,11 @@ class SpecialOfferGrant : public CoinGrant
 public:
     using CoinGrant::CoinGrant;
 
-    std::int64_t Record() override
+    Handed Hand() override
     {
-        const std::int64_t credits = CoinGrant::Record();
+        const Handed handed = CoinGrant::Hand();
         SpecialOfferManager::Instance().BuySpecialOfferComplete(Product().GameProductId);
-        return credits;
+        return handed;
     }
 };
 } // namespace glimmerpot

@@ -139,7 +139,7 @@ void SpecialOfferManager::CreateOffer(const std::string& specialOfferId, float s
         OfferConditions::StartCoolDown(specialOfferId, basic);
     if (definition->_TimeDuration != 0)
     {
-        TimeManager::Instance().CreateTimer(LifetimeTimerId(specialOfferId), definition->_TimeDuration);
+        TimeManager::Instance()->CreateTimer(LifetimeTimerId(specialOfferId), definition->_TimeDuration);
         m_lastTimeOfferCreated = specialOfferId;
         SIGNAL_NEW_TIME_OFFER.Dispatch();
     }
@@ -184,7 +184,7 @@ void SpecialOfferManager::ClearDealOfFun(const SpecialOfferDefinition& definitio
 
 bool SpecialOfferManager::IsRunning(const std::string& specialOfferId)
 {
-    return TimeManager::Instance().IsRunning(LifetimeTimerId(specialOfferId));
+    return TimeManager::Instance()->IsRunning(LifetimeTimerId(specialOfferId));
 }
 
 std::optional<std::string> SpecialOfferManager::GetFirstIdOfTimeOffer()
@@ -205,12 +205,12 @@ bool SpecialOfferManager::ShowOfferIfRuning()
 
 std::string SpecialOfferManager::GetTimeLeftTimeOffer(const std::string& specialOfferId)
 {
-    return TimeManager::Instance().GetTimerInfoExpireteTimeFormat(LifetimeTimerId(specialOfferId));
+    return TimeManager::Instance()->GetTimerInfoExpireteTimeFormat(LifetimeTimerId(specialOfferId));
 }
 
 float SpecialOfferManager::GetTimeLeftTimeOfferFloat(const std::string& specialOfferId)
 {
-    return TimeManager::Instance().GetTimerInfoExpireteTimeFormatFloat(LifetimeTimerId(specialOfferId));
+    return TimeManager::Instance()->GetTimerInfoExpireteTimeFormatFloat(LifetimeTimerId(specialOfferId));
 }
 
 void SpecialOfferManager::BuySpecialOffer(const std::string& gameProductId)
@@ -224,7 +224,7 @@ void SpecialOfferManager::BuySpecialOfferComplete(const std::string& gameProduct
     if (!definition)
         return;
     ClearDealOfFun(*definition);
-    TimeManager::Instance().SetExpiredIfRunning(LifetimeTimerId(definition->_SpecialOfferId));
+    TimeManager::Instance()->SetExpiredIfRunning(LifetimeTimerId(definition->_SpecialOfferId));
 }
 
 std::string SpecialOfferManager::GetSpecialOfferIdByGameProductId(const std::string& gameProductId)

@@ -9,6 +9,13 @@ namespace glimmerpot
 {
 REGISTER_COMPONENT(RectView);
 
+namespace
+{
+/// The hole's ring runs along its edge. A hole that would reach the edge of the overlay stops this far inside it, so
+/// that the ring shows whole at the edge of the window too.
+constexpr float EDGE_MARGIN = 6;
+} // namespace
+
 void RectView::Configure(const Attributes& attributes)
 {
     m_targetPath = attributes.Require<std::string>("target");
@@ -38,7 +45,8 @@ void RectView::FollowTarget()
     const Rect target = m_target->WorldRect();
     const Rect hole{toWorld.Unapply(target.min).value_or(Vec2(0)) - m_padding,
                     toWorld.Unapply(target.max).value_or(Vec2(0)) + m_padding};
-    CutHole(hole.Intersection(GetNode().LocalRect()));
+    const Rect inside = GetNode().LocalRect();
+    CutHole(hole.Intersection({inside.min + EDGE_MARGIN, inside.max - EDGE_MARGIN}));
 }
 
 void RectView::CutHole(const Rect& hole)

@@ -213,14 +213,21 @@ void SlotMachine::ShowBasicResult()
 void SlotMachine::CelebrateBigWin()
 {
     PlaySound(&SoundModel::MegaWinStart, BIG_WIN_START_VOLUME);
-    AnimationHelper::PlayAnimation(GetNode(), ShakeAnimationId);
+    NewSequence().InsertCallback(0, [this] {
+        AnimationHelper::PlayAnimation(GetNode(), ShakeAnimationId).SetId(TweensId);
+        ShowBigWinAnimationsOnItems();
+    });
+    AnnounceBigWin();
+}
+
+void SlotMachine::ShowBigWinAnimationsOnItems()
+{
     for (const WinLineVo& win : _vyherneKombinacie)
         for (const CellPosition position : win._items)
         {
             _valce.At(position).AnimateBigFlare();
             _valce.At(position).AnimateCorner();
         }
-    AnnounceBigWin();
 }
 
 // The presentation

@@ -91,7 +91,9 @@ private:
     void EndSpinAtOnce();
 
     void SpocitajVyhru();
+    /// The shake, the flares and the popup play on the machine's timeline, so that they wait while it is hidden.
     void CelebrateBigWin();
+    void ShowBigWinAnimationsOnItems();
     void DrawLine(const LineDefinitionVo& line);
 
     MachineSetup m_setup;

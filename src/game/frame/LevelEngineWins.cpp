@@ -91,7 +91,13 @@ bool LevelEngine::IsBasicWinWaiting() const
 
 void LevelEngine::PrepareRiskButton()
 {
-    if (!_isWin || IsFeatureRunning())
+    if (!IsFeatureRunning())
+        OfferWin();
+}
+
+void LevelEngine::OfferWin()
+{
+    if (!_isWin)
         return;
     if (!_isAutoSpin)
         ListaBot->SetSpinState(SpinButtonScript::STATE_COLLECT);

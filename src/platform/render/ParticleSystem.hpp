@@ -31,6 +31,7 @@ public:
     ParticleSettings& Settings() { return m_settings; }
 
     void Draw(Painter& painter, const Placement& placement) override;
+    bool KeepsShape() const override { return true; }
 
 private:
     struct Particle

@@ -47,21 +47,25 @@ const FrameStatistics& SceneRenderer::Statistics()
     return PerRun<DrawingState>().statistics;
 }
 
-Pixels SceneRenderer::Capture(int width, int height)
+Pixels SceneRenderer::Capture(int width, int height, const Node* behind)
 {
     if (auto* renderer = Services::Find<IRenderer>())
-        return renderer->Capture(BuildFrame(), width, height);
+        return renderer->Capture(BuildFrame(behind), width, height);
     Pixels black(width, height);
     black.MakeOpaque();
     return black;
 }
 
-Frame SceneRenderer::BuildFrame()
+Frame SceneRenderer::BuildFrame(const Node* behind)
 {
     auto& state = PerRun<DrawingState>();
     state.painter.Begin(Application::ScreenSize());
     for (const DrawOrder::Entry& entry : state.order.Graphics(Scene::Current().Root()))
+    {
+        if (behind && entry.node->IsUnder(*behind))
+            break;
         entry.node->GetGraphic()->Draw(state.painter, entry.placement);
+    }
     return state.painter.GetFrame();
 }
 

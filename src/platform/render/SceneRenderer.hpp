@@ -4,6 +4,7 @@
 
 namespace glimmerpot
 {
+class Node;
 
 struct FrameStatistics
 {
@@ -22,11 +23,13 @@ void DrawFrame();
 /// Of the last `DrawFrame`.
 const FrameStatistics& Statistics();
 
-/// The scene as it stands at this moment, fitted to the given size. Black without a renderer.
-Pixels Capture(int width, int height);
+/// The scene as it stands at this moment, fitted to the given size. Black without a renderer. With `behind`, only
+/// what is drawn before that node and its children: what they would cover.
+Pixels Capture(int width, int height, const Node* behind = nullptr);
 
-/// The batches of the scene as it stands. Valid until the scene changes or is batched again.
-Frame BuildFrame();
+/// The batches of the scene as it stands, or of what is drawn behind `behind`. Valid until the scene changes or is
+/// batched again.
+Frame BuildFrame(const Node* behind = nullptr);
 
 } // namespace SceneRenderer
 } // namespace glimmerpot

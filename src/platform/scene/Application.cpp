@@ -11,9 +11,9 @@ void Quit()
     Engine::Current().RequestQuit();
 }
 
-void OpenUrl(const std::string& url)
+bool OpenUrl(const std::string& url)
 {
-    Services::Get<IWindow>().OpenUrl(url);
+    return Services::Get<IWindow>().OpenUrl(url);
 }
 
 void SetClipboard(const std::string& text)

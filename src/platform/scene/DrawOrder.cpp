@@ -35,8 +35,7 @@ void DrawOrder::Visit(Node& node, const Placement& parent, int parentOrder)
 {
     if (!Enters(node))
         return;
-    Placement placement{parent.transform *
-                            Affine::Compose(node.PositionWithin(parent.rect), node.m_rotation, node.m_scale),
+    Placement placement{parent.transform * node.LocalTransform(parent.rect, parent.transform),
                         node.RectOfSize(node.SizeWithin(parent.rect)),
                         node.m_unclipped ? Rect::Unbounded() : parent.clip, parent.alpha * node.m_alpha};
     const int order = node.m_layer ? 0 : parentOrder + node.m_sortingOrder;

@@ -28,6 +28,8 @@ public:
     void SetAlpha(float alpha) { m_color.a = alpha; }
 
     virtual void Draw(Painter& painter, const Placement& placement) = 0;
+    /// Whether its node, unless told otherwise, undoes an uneven stretch of the canvas.
+    virtual bool KeepsShape() const { return false; }
 
 protected:
     /// Reads "color".

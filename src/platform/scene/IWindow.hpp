@@ -10,7 +10,9 @@ class IWindow
 public:
     virtual ~IWindow() = default;
 
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Asks for a web address to be opened in a browser. False when none can be asked; true does not promise that
+    /// one came up.
+    virtual bool OpenUrl(const std::string& url) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     /// The English name of the user's language, such as "Slovak".
     virtual std::string SystemLanguage() const = 0;

@@ -260,7 +260,39 @@ void Node::SetWorldPosition(Vec2 position)
 
 Affine Node::WorldTransform() const
 {
-    const Affine local = Affine::Compose(LocalPosition(), m_rotation, m_scale);
-    return m_parent ? m_parent->WorldTransform() * local : local;
+    if (!m_parent)
+        return Affine::Compose(LocalPosition(), m_rotation, m_scale);
+    const Affine parent = m_parent->WorldTransform();
+    return parent * LocalTransform(m_parent->LocalRect(), parent);
+}
+
+bool Node::KeepsShape() const
+{
+    if (m_shape != Shape::Auto)
+        return m_shape == Shape::Keep;
+    return m_graphic && m_graphic->KeepsShape();
+}
+
+Vec2 Node::Evening(const Affine& parentToWorld) const
+{
+    const Vec2 stretch(glm::length(parentToWorld.x), glm::length(parentToWorld.y));
+    if (!KeepsShape() || stretch.x == stretch.y || stretch.x == 0 || stretch.y == 0)
+        return Vec2(1);
+    return std::min(stretch.x, stretch.y) / stretch;
+}
+
+Affine Node::LocalTransform(const Rect& parentRect, const Affine& parentToWorld) const
+{
+    const Vec2 position = PositionWithin(parentRect);
+    const Vec2 even = Evening(parentToWorld);
+    if (even == Vec2(1))
+        return Affine::Compose(position, m_rotation, m_scale);
+    // The correction lies along the parent's axes, so that a turning node keeps its shape at every angle.
+    return Affine::Compose(position, 0, even) * Affine::Compose(Vec2(0), m_rotation, m_scale);
+}
+
+Vec2 Node::WorldScale() const
+{
+    return m_parent ? m_parent->WorldScale() * Evening(m_parent->WorldTransform()) * m_scale : m_scale;
 }
 } // namespace glimmerpot

@@ -19,6 +19,14 @@ enum class Keep
     World
 };
 
+/// Whether a node undoes an uneven stretch of the space it stands in.
+enum class Shape
+{
+    Auto, ///< As its graphic prefers: pictures, texts and particles keep their shape, sliced and stretched ones fill.
+    Keep, ///< Drawn with equal scales about its pivot, its subtree with it; its position still follows the stretch.
+    Fill  ///< Stretched with its parent.
+};
+
 /// A rectangle in the scene tree that owns its children and its components.
 ///
 /// The rectangle hangs between two anchors in its parent's rectangle; with the defaults (anchors and pivot in the
@@ -166,12 +174,21 @@ public:
     Vec2 Scale() const { return m_scale; }
     void SetScale(Vec2 scale) { m_scale = scale; }
     void SetScale(float scale) { m_scale = Vec2(scale); }
-    /// The product of the scales from the root down.
-    Vec2 WorldScale() const { return m_parent ? m_parent->WorldScale() * m_scale : m_scale; }
+    /// The product of the scales from the root down, with the evening out of the nodes that keep their shape.
+    Vec2 WorldScale() const;
     /// Degrees, counter-clockwise.
     float Rotation() const { return m_rotation; }
     void SetRotation(float degrees) { m_rotation = degrees; }
     Affine WorldTransform() const;
+    Shape GetShape() const { return m_shape; }
+    void SetShape(Shape shape) { m_shape = shape; }
+    /// True when this node evens out the stretch of its parent, by its own choice or its graphic's.
+    bool KeepsShape() const;
+    /// From this node's space to its parent's, given the parent's rectangle and its transform to the world.
+    Affine LocalTransform(const Rect& parentRect, const Affine& parentToWorld) const;
+    /// The factors along the parent's axes that make the scales of `parentToWorld` equal, where this node keeps its
+    /// shape; else 1.
+    Vec2 Evening(const Affine& parentToWorld) const;
 
     // What holds for the whole subtree.
     /// Multiplies the opacity of all below.
@@ -245,5 +262,6 @@ private:
     bool m_active = true;
     bool m_activeInHierarchy = true;
     bool m_doomed = false;
+    Shape m_shape = Shape::Auto;
 };
 } // namespace glimmerpot

@@ -116,6 +116,7 @@ void TemplateBuilder::ConfigureNode(Node& node, const Attributes& attributes)
     attributes.Read("clip", node.m_clips);
     attributes.Read("unclipped", node.m_unclipped);
     attributes.Read("input", node.m_takesInput);
+    attributes.Read("shape", node.m_shape, {{"auto", Shape::Auto}, {"keep", Shape::Keep}, {"fill", Shape::Fill}});
     attributes.Get("slot", false);
     node.SetActive(attributes.Get("active", true));
 }

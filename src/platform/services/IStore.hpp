@@ -28,6 +28,8 @@ struct StoreListing
     std::string productId;
     std::map<std::string, std::string> storeIds;
     double listPrice = 0;
+    /// What the player is told is bought, as a store's own page names it.
+    std::string title;
 
     /// A store without an entry knows the product by its key.
     const std::string& IdIn(std::string_view storeName) const

@@ -15,6 +15,18 @@ REGISTER_COMPONENT(Image);
 
 namespace
 {
+/// How dark a mirrored copy becomes, and over what share of the picture's size from the seam.
+constexpr Color MIRROR_FAR{0.35f, 0.35f, 0.35f, 1};
+constexpr float MIRROR_FADE = 0.12f;
+
+/// The rectangle of `area`'s extent across `side` that runs from `from` to `to` along it.
+Rect Bounding(const Rect& area, Vec2 side, Vec2 from, Vec2 to)
+{
+    const Vec2 across = Vec2(1) - glm::abs(side);
+    const Vec2 low = glm::min(from, to) * glm::abs(side) + area.min * across;
+    const Vec2 high = glm::max(from, to) * glm::abs(side) + area.max * across;
+    return {low, high};
+}
 
 /// Adds the sector of a quad from straight up through `amount` of a turn towards `side` (1 right, -1 left).
 void AddSector(std::vector<Quad>& quads, const Quad& quad, Vec2 center, float amount, float side)
@@ -59,10 +71,21 @@ void Image::Draw(Painter& painter, const Placement& placement)
     const Rect area = AreaWithin(placement.rect);
     m_quads.clear();
     if (IsSliced())
-        AddSlices(area);
+        AddSlices(area, EvenOut(placement.transform));
     else
         AddFilled(MakeQuad(area), area);
+    if (m_mirrored)
+        AddMirrors(area);
     painter.Add(m_quads, PaintWith(m_sprite), placement);
+}
+
+bool Image::KeepsShape() const
+{
+    // A flat colour has no shape of its own to keep: covers, dims and bands fill the room they are given.
+    if (!m_sprite || m_sprite == Sprite::White())
+        return false;
+    const Node& node = GetNode();
+    return !IsSliced() && node.AnchorMin() == node.AnchorMax();
 }
 
 void Image::Configure(const Attributes& attributes)
@@ -75,6 +98,7 @@ void Image::Configure(const Attributes& attributes)
     attributes.Read("keepAspect", m_keepAspect);
     attributes.Read("borderScale", m_borderScale);
     attributes.Read("hollow", m_hollow);
+    attributes.Read("mirror", m_mirrored);
     attributes.Read("fill", m_fill,
                     {{"horizontal", Fill::Horizontal}, {"vertical", Fill::Vertical}, {"radial", Fill::Radial}});
     attributes.Read("fillReversed", m_fillReversed);
@@ -101,7 +125,13 @@ bool Image::IsSliced() const
     return !m_keepAspect && border.left + border.top + border.right + border.bottom > 0;
 }
 
-float Image::BorderScale(Vec2 size) const
+Vec2 Image::EvenOut(const Affine& toWorld)
+{
+    const Vec2 stretch(glm::length(toWorld.x), glm::length(toWorld.y));
+    return stretch.x > 0 && stretch.y > 0 ? std::min(stretch.x, stretch.y) / stretch : Vec2(1);
+}
+
+float Image::BorderScale(Vec2 size, Vec2 even) const
 {
     // A strip, with borders on one axis only, keeps the shape of its ends at any thickness.
     const Sprite::Border& border = m_sprite.GetBorder();
@@ -110,16 +140,16 @@ float Image::BorderScale(Vec2 size) const
     float scale = borders.y == 0 ? ratio.y : borders.x == 0 ? ratio.x : m_borderScale;
     for (const int axis : {0, 1})
         if (borders[axis] > 0)
-            scale = std::min(scale, size[axis] / borders[axis]);
+            scale = std::min(scale, size[axis] / (borders[axis] * even[axis]));
     return scale;
 }
 
-void Image::AddSlices(const Rect& area)
+void Image::AddSlices(const Rect& area, Vec2 even)
 {
     const Sprite::Border& border = m_sprite.GetBorder();
     const Vec2 low(border.left, border.bottom);
     const Vec2 high(border.right, border.top);
-    const float scale = BorderScale(area.Size());
+    const Vec2 scale = BorderScale(area.Size(), even) * even;
     const std::array cuts{area.min, area.min + low * scale, area.max - high * scale, area.max};
     const std::array uvs{Vec2(0), low / m_sprite.Size(), 1.0f - high / m_sprite.Size(), Vec2(1)};
 
@@ -134,6 +164,31 @@ void Image::AddSlices(const Rect& area)
                 AddFilled(MakeQuad(cell(cuts), cell(uvs)), area);
         }
     }
+}
+
+void Image::AddMirrors(const Rect& area)
+{
+    for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)})
+    {
+        // A strip by the seam darkens outward, the rest stays dark, so that the picture itself keeps the eye.
+        const Vec2 seam = glm::clamp(area.Center() + side * area.Size(), area.min, area.max);
+        const Vec2 fade = seam + side * area.Size() * MIRROR_FADE;
+        const Vec2 end = seam + side * area.Size();
+        AddMirrored(area, Bounding(area, side, seam, fade), true);
+        AddMirrored(area, Bounding(area, side, fade, end), false);
+    }
+}
+
+void Image::AddMirrored(const Rect& area, const Rect& part, bool fading)
+{
+    Quad quad = MakeQuad(part);
+    for (Vertex& corner : quad)
+    {
+        const Vec2 seam = glm::clamp(corner.position, area.min, area.max);
+        corner.uv = (2.0f * seam - corner.position - area.min) / area.Size();
+        corner.color = fading && corner.position == seam ? Color::White() : MIRROR_FAR;
+    }
+    m_quads.push_back(quad);
 }
 
 void Image::AddFilled(const Quad& quad, const Rect& area)

@@ -35,6 +35,8 @@ public:
     void SetFill(Fill fill, bool reversed = false);
 
     void Draw(Painter& painter, const Placement& placement) override;
+    /// A picture keeps its shape; a sliced or stretched one, or a flat colour, fills its rectangle.
+    bool KeepsShape() const override;
 
 protected:
     void Configure(const Attributes& attributes) override;
@@ -43,8 +45,15 @@ private:
     bool FollowsSpriteSize() const;
     Rect AreaWithin(const Rect& rect) const;
     bool IsSliced() const;
-    float BorderScale(Vec2 size) const;
-    void AddSlices(const Rect& area);
+    /// The factors that, applied along the axes of `toWorld`, make its scales equal.
+    static Vec2 EvenOut(const Affine& toWorld);
+    /// On a stretched canvas the corners keep their shape: `even` shrinks the borders along the stretched axis.
+    float BorderScale(Vec2 size, Vec2 even) const;
+    void AddSlices(const Rect& area, Vec2 even);
+    /// Continues the picture past each edge as its own mirror image, so that it covers a window of any shape.
+    void AddMirrors(const Rect& area);
+    /// Adds `part`, beyond an edge of `area`, as the mirror image of what lies inside; `fading` darkens it outward.
+    void AddMirrored(const Rect& area, const Rect& part, bool fading);
     /// Adds the part of a quad that the fill of `area` shows.
     void AddFilled(const Quad& quad, const Rect& area);
 
@@ -55,6 +64,7 @@ private:
     bool m_fillReversed = false;
     bool m_keepAspect = false;
     bool m_hollow = false;
+    bool m_mirrored = false;
     bool m_sizedBySprite = false;
     std::vector<Quad> m_quads;
 };

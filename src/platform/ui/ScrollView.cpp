@@ -118,12 +118,19 @@ void ScrollView::PlaceThumb()
 ScrollView::Travel ScrollView::GetTravel() const
 {
     const Rect window = GetNode().LocalRect();
-    const Rect content = m_content->LocalRect();
+    const float scale = ContentScale();
+    const Rect content{m_content->LocalRect().min * scale, m_content->LocalRect().max * scale};
     if (content.Size()[m_axis] <= window.Size()[m_axis])
         return {Position(), Position()};
     const float low = (window.min - content.min)[m_axis];
     const float high = (window.max - content.max)[m_axis];
     return m_axis == 0 ? Travel{low, high} : Travel{high, low};
+}
+
+float ScrollView::ContentScale() const
+{
+    const Affine placed = m_content->LocalTransform(GetNode().LocalRect(), GetNode().WorldTransform());
+    return glm::length(m_axis == 0 ? placed.x : placed.y);
 }
 
 float ScrollView::Position() const

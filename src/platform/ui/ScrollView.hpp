@@ -14,6 +14,9 @@ public:
     /// 0 shows the content's start (left or top), 1 its end.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
+    /// How large a unit of the content is along the axis in the view's units: below 1 where the content keeps its
+    /// shape on a canvas stretched along the axis.
+    float ContentScale() const;
     void StopMovement();
     bool IsTapTarget() const override { return false; }
 

@@ -37,6 +37,7 @@ public:
     float ShownFontSize() const;
 
     void Draw(Painter& painter, const Placement& placement) override;
+    bool KeepsShape() const override { return true; }
 
 private:
     struct Look;

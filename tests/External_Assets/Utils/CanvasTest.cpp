@@ -59,6 +59,43 @@ TEST_F(CanvasTest, RefitsToEveryWindowAndBordersWhatItLeavesUncovered)
     }
 }
 
+TEST_F(CanvasTest, OnAStretchedCanvasPicturesKeepTheirShapeWhileBackgroundsAndPanelsFill)
+{
+    // 2.5 pixels a unit across, 2 up.
+    m_engine.SetScreenSize({2400, 1080});
+    const Node& canvas = Make(R"(
+        <CanvasScalerCustom>
+          <Image name="Coin" sprite="shell/coin" pos="100 0" size="40">
+            <Image name="Inner" sprite="shell/coin" pos="10 0" size="20"/>
+          </Image>
+          <Image name="Turned" sprite="shell/coin" size="40 20" rotation="90"/>
+          <Text name="Label" text="7" size="60 30"/>
+          <Node name="Group" shape="keep" size="100 40"><Node name="Slot" pos="30 0" size="20"/></Node>
+          <Node name="Row" size="100 40"><Node name="Cell" pos="30 0" size="20"/></Node>
+          <Image name="Panel" sprite="shell/panel" size="100 50"/>
+          <Image name="Floor" sprite="shell/coin" anchor="stretch-x" size="0 10"/>
+          <Image name="Wide" sprite="shell/coin" size="40" shape="fill"/>
+        </CanvasScalerCustom>)");
+    Step(1);
+    const struct
+    {
+        const char* name;
+        Vec2 drawn;
+        float x;
+    } cases[] = {
+        {"Coin", {80, 80}, 250},  {"Coin/Inner", {40, 40}, 270}, {"Turned", {40, 80}, 0},    {"Label", {120, 60}, 0},
+        {"Group", {200, 80}, 0},  {"Group/Slot", {40, 40}, 60},  {"Row/Cell", {50, 40}, 75}, {"Panel", {250, 100}, 0},
+        {"Floor", {2400, 20}, 0}, {"Wide", {100, 80}, 0},
+    };
+    for (const auto& [name, drawn, x] : cases)
+    {
+        SCOPED_TRACE(name);
+        const Rect rect = canvas.Require(name).WorldRect();
+        EXPECT_TRUE(IsNear(rect.Size(), drawn));
+        EXPECT_NEAR(rect.Center().x, x, 0.01);
+    }
+}
+
 TEST_F(CanvasTest, TheBannerShifterShrinksAndRaisesItsItemsLessOnHigherScreens)
 {
     for (const auto& [height, rise] : {std::pair{400.0f, 50.0f}, {480.0f, 50.0f}, {1080.0f, 22.222f}})

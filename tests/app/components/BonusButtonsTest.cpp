@@ -32,7 +32,7 @@ protected:
         for (const Answer& each : m_driver.Query("notifications.scheduled"))
         {
             const DateTime time = *DateTime::FromIso(each["time"].get<std::string>());
-            hours.push_back(std::lround(time.SecondsSince(TimeManager::Instance().GetCurrentTime()) / 3600));
+            hours.push_back(std::lround(time.SecondsSince(TimeManager::Instance()->GetCurrentTime()) / 3600));
         }
         return hours;
     }
@@ -103,7 +103,7 @@ TEST_F(Bonus, OnlyANewPlayerGetsTheAutomaticBet)
 
 TEST_F(Bonus, AMissingTimerIsReadyForTheShopOnly)
 {
-    TimeManager::Instance().Clear();
+    TimeManager::Instance()->Clear();
     EXPECT_FALSE(LuckyWheelButtonScript::IsReady());
     EXPECT_EQ(LuckyWheelButtonScript::GetLuckyTimerFloat(), -1);
     EXPECT_TRUE(DailyShopBonusScript::IsReady());

@@ -66,6 +66,32 @@ TEST_F(PurchaseFlow, ADoubleDeliveryIsGrantedAndReportedOnce)
     EXPECT_EQ(m_events.size(), 4u);
 }
 
+TEST_F(PurchaseFlow, TheRewardPopupOpensWithTheBalanceAndTierOfThePurchaseBeforeThePaymentIsReported)
+{
+    // The event, its purchase tier and the balance that it reports.
+    using Report = std::tuple<std::string, std::int64_t, std::int64_t>;
+    const auto valueOf = [](const AnalyticsParameterList& parameters, std::string_view name) {
+        const auto found = std::ranges::find(parameters, name, &AnalyticsParameter::name);
+        return found == parameters.end() ? -1 : std::get<std::int64_t>(found->value);
+    };
+    std::vector<Report> reports;
+    const Object watcher;
+    Services::Get<AnalyticsFile>().SignalEventLogged.AddListener(
+        watcher, [&](std::string_view name, const AnalyticsParameterList& parameters) {
+            const AnalyticsParameter reward{"screen_id", std::string("PurchaseRewardPopup")};
+            if (name == "real_payment" || std::ranges::find(parameters, reward) != parameters.end())
+                reports.push_back(
+                    {std::string(name), valueOf(parameters, "purchase_tier"),
+                     valueOf(parameters, name == "real_payment" ? "player_credits_before" : "player_credits")});
+        });
+    const int tierBefore = Profile().PlayerPurchaseTier;
+    Buy("SHOP_ITEM_2");
+    EXPECT_EQ(reports, (std::vector<Report>{{"screen_open", tierBefore, m_coinsAtFirst},
+                                            {"real_payment", tierBefore, m_coinsAtFirst}}));
+    EXPECT_GT(Profile().PlayerPurchaseTier, tierBefore);
+    EXPECT_GT(Gain(), 0);
+}
+
 TEST_F(PurchaseFlow, CancelledFailedAndDeferredPurchasesShowNothing)
 {
     Drive("buy SHOP_ITEM_1\n tap SandboxCancel\n wait 0.3\n"

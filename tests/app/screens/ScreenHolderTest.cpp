@@ -63,6 +63,14 @@ TEST_F(Navigator, AMissingTemplateIsReportedAndChangesNothing)
     EXPECT_EQ(m_heard, "");
 }
 
+TEST_F(Navigator, ASecondRegistrationIsReportedAndTheFirstStays)
+{
+    Screens().AddCustomScreenItem({.ScreenId = "OptionsPopup", .IsPopup = false});
+    EXPECT_EQ(m_driver.Errors(), std::vector<std::string>{"ScreenHolderAddCustomScreenItem/ error:Pozor pridavas "
+                                                          "screenItem ktory uz exituje ScreenId:OptionsPopup"});
+    EXPECT_TRUE(Screens().GetScreenById("OptionsPopup")->IsPopup);
+}
+
 TEST_F(Navigator, TheBackKeyClosesWhatLetsItAndThenLeadsOut)
 {
     Drive(

@@ -2,10 +2,15 @@
 #include "app/model/CurrencyDispatcher.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/screens/ListaTopScript.hpp"
+#include "app/screens/slotGamesScroller/SlotGameItem.hpp"
 #include "app/specialOffer/SpecialOfferManager.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/scene/Time.hpp"
+#include "platform/ui/Collider.hpp"
+#include "platform/ui/PointerRouter.hpp"
 #include "tests/support/GameTest.hpp"
+
+#include <fmt/core.h>
 
 namespace glimmerpot
 {
@@ -44,6 +49,26 @@ TEST(CoinFlight, TheCoinsGrowWithTheLogarithmAndCarryTheExactAmount)
         ASSERT_EQ(shares.size(), count) << amount;
         EXPECT_EQ(shares.front() * (std::ssize(shares) - 1) + shares.back(), amount);
     }
+}
+
+TEST_F(TopBarTest, OnAWidePhoneItsCoinAndButtonsStayRoundAndTakeTapsWhereTheyAreDrawn)
+{
+    Drive("resize 2400x1080\n wait 0.1");
+    const Node& bar = ListaTopScript::Instance().GetNode();
+    for (const char* name : {"CurrencyCoin", "BuyCredits2Button", "Level/LevelText"})
+    {
+        const Vec2 drawn = bar.Require(name).WorldRect().Size();
+        EXPECT_NEAR(drawn.x / drawn.y, bar.Require(name).Size().x / bar.Require(name).Size().y, 0.01) << name;
+    }
+    const Node& plus = bar.Require("BuyCredits2Button");
+    const Rect drawn = plus.WorldRect();
+    const auto tapped = [&](float share) {
+        const Collider* front = PointerRouter::Current().HitTest(drawn.Center() + Vec2(drawn.Size().x * share, 0));
+        return front && &front->GetNode() == &plus;
+    };
+    EXPECT_TRUE(tapped(0.45f));
+    // Its padding reaches a fifth beyond the drawn edge; stretched, the tap area would reach half as far again.
+    EXPECT_FALSE(tapped(0.7f));
 }
 
 TEST_F(TopBarTest, FlyingCoinsAreCreditedAtOnceAndShownAsTheyLand)
@@ -106,6 +131,26 @@ TEST_F(TopBarTest, OnlyTheFirstOfferGetsAHint)
     Drive("back\n wait 0.2\n wait 11.5\n expect shown TutorialInfo\n wait 1\n expect not shown TutorialInfo");
     SpecialOfferManager::Instance().CreateOffer("specialOfferBig", 0);
     Drive("back\n wait 0.2\n expect not shown TutorialInfo");
+}
+TEST_F(TopBarTest, TheOfferHintCoversNoBadgeOfTheTilesAtAnySize)
+{
+    SpecialOfferManager::Instance().CreateOffer("specialOffer", 0);
+    Drive("back\n wait 0.2\n expect shown TutorialInfo");
+    const Node& bubble = Root().Require("TutorialInfo/Bubble");
+    for (const char* size : {"480x270", "960x540", "1280x720", "2400x1080", "3840x2160"})
+    {
+        Drive(fmt::format("resize {}\n wait 0.1", size));
+        int badges = 0;
+        for (const SlotGameItem* tile : Root().GetComponentsInChildren<SlotGameItem>())
+        {
+            const Node& badge = tile->GetNode().Require("Notification");
+            if (!badge.IsActive())
+                continue;
+            ++badges;
+            EXPECT_TRUE(bubble.WorldRect().Intersection(badge.WorldRect()).IsEmpty()) << size;
+        }
+        EXPECT_GE(badges, 2) << size;
+    }
 }
 } // namespace
 } // namespace glimmerpot

@@ -1,6 +1,7 @@
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/miniGames/BasketGameView.hpp"
 #include "game/engines/dureZuzera/DureZuzeraFeatureGame.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "tests/support/MachineTest.hpp"
 
 #include <algorithm>
@@ -82,6 +83,21 @@ TEST_F(ClassicFeatures, AQuitAmongTheBasketsKeepsThePrize)
     const std::int64_t owed = Balance() + 30 * Bet();
     Drive("restart\n until LoadGame/LoadGameLogin");
     EXPECT_EQ(Balance(), owed);
+}
+
+TEST_F(ClassicFeatures, TheBasketPrizeWindowWaitsWithTheMachinesAnimations)
+{
+    Open("RariDodod");
+    SpinUntilTheBaskets();
+    Drive(std::string("switch IS_AUTO_TEST_MODE on\n until ") + BASKETS + "\n within 15 shown FinalWindow");
+    Tweens::SetPaused(LevelEngine::TweensId, true);
+    Drive("wait 10");
+    EXPECT_EQ(ScreenHolder::Instance().TopPopupId(), BASKETS);
+    EXPECT_EQ(Machine()._currentWin, 0);
+
+    Tweens::SetPaused(LevelEngine::TweensId, false);
+    Drive("wait 3.1");
+    EXPECT_EQ(Machine()._currentWin, 30 * Bet());
 }
 
 TEST_F(ClassicFeatures, NoOtherFruitCanCompleteBeforeTheWinner)

@@ -7,6 +7,7 @@
 #include "platform/core/RandomSource.hpp"
 #include "tests/support/MachineTest.hpp"
 #include "tests/support/ScreenStore.hpp"
+#include "tools/drive/PlainPlayer.hpp"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,25 @@
 namespace glimmerpot
 {
 using LuckyAndTigers = MachineTest;
+
+namespace
+{
+/// Lands the eye that wins the jackpot on a screen without line wins, so that the jackpot is all that the spin pays,
+/// and stops when the reels do. Returns the jackpot.
+std::int64_t SpinToAJackpotAlone(Driver& driver)
+{
+    for (int attempt = 0; attempt < 30; ++attempt)
+    {
+        driver.RunScript("set TigersJackpotCounter 19\n set TigersJackpot 50000\n set TigersEyeNextCounter 1\n"
+                         "tap Spin\n await machine.spinning == false");
+        if (LevelEngine::Instance()._totalWin == 0 && !LevelEngine::Instance().IsFeatureRunning())
+            return ProfileHelper::Profile().TigersJackpot;
+        PlainPlayer(driver).Settle();
+    }
+    ADD_FAILURE() << "no eye without line wins";
+    return 0;
+}
+} // namespace
 
 TEST(LuckyFreeSpins, ScattersLandOnFreePlacesAndReachTheTarget)
 {
@@ -120,5 +140,46 @@ TEST_F(LuckyAndTigers, AnEyeCountdownTamperedBelowZeroIsDueAtOnce)
         EXPECT_GE(ProfileHelper::Profile().TigersEyeNextCounter, 7) << stored;
         EXPECT_LE(ProfileHelper::Profile().TigersEyeNextCounter, 11) << stored;
     }
+}
+
+TEST_F(LuckyAndTigers, TheJackpotIsPaidOnceWheneverTheMachineIsLeftAndNoWayOutIsOpenMeanwhile)
+{
+    // Seconds after the reels stop, or after the jackpot window has begun to open: the eye is counted at 0.2 s, the
+    // window opens 2.8 s after the stop, counts from 0.5 s to 1.5 s and pays at 4 s.
+    struct Moment
+    {
+        bool inWindow;
+        double seconds;
+    };
+    const Moment MOMENTS[] = {{false, 0.1}, {false, 1}, {true, 0.2}, {true, 1}, {true, 3.8}};
+    for (const char* leaving : {"back", "show MainMenuScreen", "restart"})
+        for (const auto& [inWindow, seconds] : MOMENTS)
+        {
+            const std::string moment = fmt::format("{} after {}, {} s", leaving, inWindow ? "window" : "stop", seconds);
+            Open("Tigers");
+            const std::int64_t jackpot = SpinToAJackpotAlone(m_driver);
+            const std::int64_t balance = Balance();
+            Drive(inWindow ? "await shown TigerEyeJackpotWindow" : "wait 0");
+            Drive(fmt::format("wait {}", seconds));
+            EXPECT_TRUE(AreButtonsLocked()) << moment;
+            Drive(leaving);
+            Drive("wait 7");
+            EXPECT_EQ(Balance(), balance + jackpot) << moment;
+            EXPECT_EQ(ProfileHelper::Profile().TigersJackpot, 0) << moment;
+            EXPECT_EQ(ProfileHelper::Profile().TigersJackpotCounter, 0) << moment;
+        }
+}
+
+TEST_F(LuckyAndTigers, AKillDuringTheJackpotWindowLeavesTheJackpotForTheNextEye)
+{
+    Open("Tigers");
+    const std::int64_t jackpot = SpinToAJackpotAlone(m_driver);
+    Drive("await shown TigerEyeJackpotWindow\n wait 1");
+    KillAndRestart();
+    Open("Tigers");
+    EXPECT_EQ(ProfileHelper::Profile().TigersJackpot, jackpot);
+    Drive("set TigersEyeNextCounter 1");
+    EXPECT_EQ(Play("1")["win"], Bet() + jackpot + Bet() / 10);
+    EXPECT_EQ(ProfileHelper::Profile().TigersJackpot, 0);
 }
 } // namespace glimmerpot

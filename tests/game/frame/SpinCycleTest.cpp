@@ -80,6 +80,22 @@ TEST_F(SpinCycleTest, ABigWinPausesAutoplayAndItsReplayAddsNothing)
     EXPECT_EQ(Time::Scale(), 1.5f);
 }
 
+TEST_F(SpinCycleTest, ABigWinsShakeWaitsWhileTheMachineIsHidden)
+{
+    const Node& stage = Machine().GetNode().Require("Stage");
+    Drive("force 10\n tap Spin\n await machine.spinning == false\n wait 0.3\n show PayTablePopup");
+    const Vec2 shaken = stage.AnchoredPosition();
+    ASSERT_NE(stage.Scale(), Vec2(1));
+    Drive("wait 3");
+    EXPECT_EQ(stage.AnchoredPosition(), shaken);
+    EXPECT_NE(ScreenHolder::Instance().TopPopupId(), "BigWinPopup");
+
+    Drive("back\n wait 1");
+    EXPECT_NE(ScreenHolder::Instance().TopPopupId(), "BigWinPopup");
+    Drive("until BigWinPopup 2");
+    EXPECT_EQ(stage.Scale(), Vec2(1));
+}
+
 TEST_F(SpinCycleTest, APopupPausesTheSpin)
 {
     Drive("force 2\n tap Spin\n wait 0.5\n show PayTablePopup\n wait 10\n expect machine.spinning == true");

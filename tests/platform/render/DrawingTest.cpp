@@ -104,6 +104,27 @@ TEST_F(DrawingTest, BordersKeepTheirSizeAndTheEndsOfAStripTheirShape)
     EXPECT_TRUE(Shows({-76, 0}, GREEN));
     image.SetSprite(bordered({16, 0, 16, 0}));
     EXPECT_TRUE(Shows({-76, 0}, RED));
+
+    // Stretched twice as wide, the panel fills the width while its corners stay as wide as they are high.
+    image.GetNode().SetSize({100, 32});
+    image.GetNode().SetScale({2, 1});
+    image.SetSprite(bordered({16, 4, 16, 4}));
+    EXPECT_TRUE(Shows({-92, 0}, RED));
+    EXPECT_TRUE(Shows({-76, 0}, GREEN));
+}
+
+TEST_F(DrawingTest, AMirroredPictureGoesOnPastEachEdgeAsItsDarkenedMirrorImage)
+{
+    Build(R"(<Image size="32" mirror="true"/>)")
+        .RequireComponent<Image>()
+        .SetSprite(Blocks(2, {RED, GREEN, RED, GREEN}));
+    const Color dark = Color(0.35f, 0.35f, 0.35f, 1);
+    EXPECT_TRUE(Shows({-8, 0}, RED));
+    EXPECT_TRUE(Shows({12, 0}, GREEN));
+    EXPECT_TRUE(Shows({40, 0}, RED * dark));
+    EXPECT_TRUE(Shows({-40, 0}, GREEN * dark));
+    EXPECT_TRUE(Shows({8, 40}, GREEN * dark));
+    EXPECT_TRUE(Shows({60, 0}, BLACK));
 }
 
 TEST_F(DrawingTest, AnAtlasIsFreedAfterItsLastSprite)

@@ -78,6 +78,23 @@ TEST_F(PointerTest, ADragScrollsWithoutClickingAndComesToRestInRange)
     EXPECT_LT(list.NormalizedPosition(), 1);
 }
 
+TEST_F(PointerTest, ContentThatKeepsItsShapeInAStretchedViewScrollsToItsVeryEnd)
+{
+    const Node& stretched = Templates::InstantiateText(R"(
+        <Node scale="2 1" pos="0 300">
+          <ScrollView name="Wide" size="200 100" content="Row">
+            <Node name="Row" anchor="left" pivot="left" size="600 100" shape="keep"/>
+          </ScrollView>
+        </Node>)",
+                                                       m_engine.GetScene().Root());
+    auto& list = stretched.Require<ScrollView>("Wide");
+    EXPECT_FLOAT_EQ(list.ContentScale(), 0.5f);
+    list.SetNormalizedPosition(1);
+    EXPECT_NEAR(stretched.Require("Row").WorldRect().max.x, stretched.Require("Wide").WorldRect().max.x, 0.01);
+    list.SetNormalizedPosition(0);
+    EXPECT_NEAR(stretched.Require("Row").WorldRect().min.x, stretched.Require("Wide").WorldRect().min.x, 0.01);
+}
+
 TEST_F(PointerTest, AFieldEditsWholeCharactersWhileFocused)
 {
     Send({.kind = Kind::Text, .text = "x"});

@@ -49,6 +49,11 @@ void State(Driver& driver, const Arguments& arguments)
         driver.Reply({{arguments.Text(0), driver.Query(arguments.Text(0))}});
 }
 
+void Browser(Driver&, const Arguments& arguments)
+{
+    Services::Get<HeadlessWindow>().SetHasBrowser(arguments.Text(0) == "on");
+}
+
 void Help(Driver& driver, const Arguments&)
 {
     Answer forms = Answer::array();
@@ -86,6 +91,7 @@ const bool WORDS = Vocabulary::AddWords({
     {"restart", "[killed]", Restart},
     {"kill", "", Kill},
     {"state", "[PATH]", State},
+    {"browser", "on|off", Browser},
     {"help", "", Help},
 });
 

@@ -39,6 +39,12 @@ void BannerAds::HideBanner()
     Reserve(0);
 }
 
+void BannerAds::Update()
+{
+    if (_isVisible() && HeightInPixels() != _bannerHeight)
+        Reserve(HeightInPixels());
+}
+
 void BannerAds::BannerOnAdLoadedEvent()
 {
     Reserve(HeightInPixels());

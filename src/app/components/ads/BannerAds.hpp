@@ -5,7 +5,7 @@
 
 namespace glimmerpot
 {
-/// The banner at the bottom of the screen, for which the canvas makes room.
+/// The banner at the bottom of the screen, for which the canvas makes room, also after the screen changes.
 class BannerAds : public Component
 {
 public:
@@ -22,6 +22,8 @@ public:
     float _bannerHeight = 0;
 
 private:
+    /// A shown banner follows the screen's size and density.
+    void Update() override;
     void BannerOnAdLoadedEvent();
     float HeightInPixels() const;
     void Reserve(float height);

@@ -49,7 +49,8 @@ std::optional<UserProfileVo> ProfileIn(const UserData& envelope)
 }
 
 /// A damaged record counts as missing, so the next save will replace it: its text is kept first.
-void MergeRecord(const std::string& dataId, const std::string& text, const FirebaseDB::ReadCompletion& onGetData)
+void MergeRecord(const std::string& dataId, const std::string& text, FirebaseDB::Merge merge,
+                 const FirebaseDB::ReadCompletion& onGetData)
 {
     const std::optional<UserData> envelope = Json::TryRead<UserData>(text);
     if (text.empty() || (envelope && envelope->data.empty()))
@@ -62,7 +63,10 @@ void MergeRecord(const std::string& dataId, const std::string& text, const Fireb
         Services::Get<DataDirectory>().KeepCopy(std::string(FirebaseDB::DATA_LOCATION) + '-' + dataId, text);
         return Report(onGetData, false, std::nullopt);
     }
-    UserModel::Instance().RewriteDataFromDatabase(std::move(*profile));
+    if (merge == FirebaseDB::Merge::OnlyNewer)
+        UserModel::Instance().TakeNewerFromDatabase(std::move(*profile));
+    else
+        UserModel::Instance().RewriteDataFromDatabase(std::move(*profile));
     Report(onGetData, true, envelope);
 }
 } // namespace
@@ -117,9 +121,11 @@ void FirebaseDB::LinkWithSignInService(ESignInService signInService, const std::
     if (hasLocalProfile && signInService == Service() && dataId == DataId())
     {
         Log::Info("error: already linked to {}!", NameOf(signInService));
-        return Report(onLinked, false, std::nullopt);
+        // Another device may have saved the account's record since this one did, and the first save of this run
+        // would replace it.
+        return ReadRecord(dataId, Merge::OnlyNewer, [=](bool, const auto&) { Report(onLinked, false, std::nullopt); });
     }
-    ReadRecord(dataId, [=, this](bool found, const std::optional<UserData>& envelope) {
+    ReadRecord(dataId, Merge::TieGoesToCloud, [=, this](bool found, const std::optional<UserData>& envelope) {
         // One flush stores the link with the merged profile. Were the link stored alone, a restart would carry on
         // with the unmerged profile and save it over the account's record.
         m_identity.SwitchTo(signInService, dataId);
@@ -130,17 +136,18 @@ void FirebaseDB::LinkWithSignInService(ESignInService signInService, const std::
 
 void FirebaseDB::ReadUserProfile(ReadCompletion onGetData)
 {
-    ReadRecord(DataId(), std::move(onGetData));
+    ReadRecord(DataId(), Merge::TieGoesToCloud, std::move(onGetData));
 }
 
-void FirebaseDB::ReadRecord(const std::string& dataId, ReadCompletion onGetData)
+void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData)
 {
-    Services::Get<ICloudDatabase>().Read(PathOf(dataId), Continuation(*this, [=, this](const CloudValue& value) {
-                                             if (DidTaskComplete(value.result, "read profile"))
-                                                 MergeRecord(dataId, value.json.value_or(""), onGetData);
-                                             else
-                                                 RetryLater([=, this] { ReadRecord(dataId, onGetData); });
-                                         }));
+    const auto onRead = [=, this](const CloudValue& value) {
+        if (DidTaskComplete(value.result, "read profile"))
+            MergeRecord(dataId, value.json.value_or(""), merge, onGetData);
+        else
+            RetryLater([=, this] { ReadRecord(dataId, merge, onGetData); });
+    };
+    Services::Get<ICloudDatabase>().Read(PathOf(dataId), Continuation(*this, onRead));
 }
 
 void FirebaseDB::WriteUserProfile(UserData userDataObj, Completion onComplete)

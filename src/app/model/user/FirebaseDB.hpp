@@ -20,6 +20,15 @@ public:
 
     static constexpr const char* DATA_LOCATION = "uData";
 
+    /// How a record that has been read meets the profile on the device.
+    enum class Merge
+    {
+        /// `UserModel::RewriteDataFromDatabase`.
+        TieGoesToCloud,
+        /// `UserModel::TakeNewerFromDatabase`.
+        OnlyNewer
+    };
+
     bool IsInitialized = false;
 
     /// Waits for the cloud services and starts the remote configuration.
@@ -32,8 +41,9 @@ public:
     /// good, on the login screen.
     void FacebookLogin(const std::string& facebookUserID, const std::string& accessToken);
 
-    /// Reads and merges the account's record and only then makes it the record in force. An account that is linked
-    /// already is not read: the profile on the device goes on, if there still is one.
+    /// Reads and merges the account's record and only then makes it the record in force. For an account that is linked
+    /// already the profile on the device goes on, if there still is one, unless the record is newer; this reports
+    /// (false, none) either way.
     void LinkWithSignInService(ESignInService signInService, const std::string& userId, ReadCompletion onLinked);
 
     void ReadUserProfile(ReadCompletion onGetData);
@@ -60,7 +70,7 @@ public:
     static std::optional<std::string> GetDecompressedData(std::string_view data);
 
 private:
-    void ReadRecord(const std::string& dataId, ReadCompletion onGetData);
+    void ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData);
     void UnLinkFromSignInService(UserData currentUserData, Completion onComplete);
     void RetryLater(std::function<void()> attempt);
 

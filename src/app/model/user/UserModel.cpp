@@ -7,6 +7,7 @@
 #include "app/model/StoredRecord.hpp"
 #include "app/model/user/FacebookScript.hpp"
 #include "app/model/user/FirebaseDB.hpp"
+#include "app/model/user/ProfileCarryOver.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/Time.hpp"
@@ -42,6 +43,8 @@ void UserModel::TryAutoLogin()
 
 void UserModel::LoginAnonymous()
 {
+    if (std::exchange(m_isSigningIn, true))
+        return;
     ScreenHolder::Instance().ShowLoading();
     Cloud().FirebaseLoginAnonymous([this](bool success) {
         if (success)
@@ -51,12 +54,15 @@ void UserModel::LoginAnonymous()
 
 void UserModel::LoginWithFacebook()
 {
+    if (std::exchange(m_isSigningIn, true))
+        return;
     ScreenHolder::Instance().ShowLoading();
     FacebookScript::Instance().CallFBLogin();
 }
 
 void UserModel::InitUserProfileComplete()
 {
+    m_isSigningIn = false;
     AnalyticsWrapper::TrackSessionLogin();
     m_lastSavedProfileVersion = 0;
     UserProfileVo.SessionCounter += UserProfileVo.SessionCounter < std::numeric_limits<int>::max();
@@ -86,6 +92,16 @@ void UserModel::RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayer
         UserProfileVo = std::move(databasePlayerData);
     ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().Dispatch();
     ProfileHelper::SIGNAL_SOFTCURRENCY_BALANCE_CHANGED().Dispatch(0, CurrencyDispatcher::DEFAULT, false);
+}
+
+void UserModel::TakeNewerFromDatabase(glimmerpot::UserProfileVo databasePlayerData)
+{
+    Log::Info("TakeNewerFromDatabase UserProfileVo {} databasePlayerData {}", UserProfileVo.Version,
+              databasePlayerData.Version);
+    if (databasePlayerData.Version <= UserProfileVo.Version)
+        return;
+    ProfileCarryOver::Into(databasePlayerData, UserProfileVo);
+    RewriteDataFromDatabase(std::move(databasePlayerData));
 }
 
 void UserModel::SaveUserProfile(Completion onComplete)

@@ -32,8 +32,13 @@ public:
 
     /// Goes on to the privacy policy, a sign-in or the login screen.
     void TryAutoLogin();
+    /// Neither starts while a sign-in is under way.
     void LoginAnonymous();
     void LoginWithFacebook();
+    /// From the start of a sign-in until it completes or comes to nothing.
+    bool IsSigningIn() const { return m_isSigningIn; }
+    /// A sign-in that came to nothing: the login screen may start another.
+    void SignInFailed() { m_isSigningIn = false; }
     /// The end of every completed sign-in.
     void InitUserProfileComplete();
     /// Links a guest and logs out a linked player.
@@ -44,6 +49,9 @@ public:
 
     /// The merge rule: the higher version wins, and a tie goes to the cloud.
     void RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayerData);
+    /// For a returning player, whose record another device may have saved since: only a higher version is taken, and
+    /// it keeps what only this device holds (`ProfileCarryOver`). Otherwise nothing happens.
+    void TakeNewerFromDatabase(glimmerpot::UserProfileVo databasePlayerData);
 
     // Saving.
 
@@ -71,5 +79,6 @@ private:
     std::int64_t m_lastSavedProfileVersion = 0;
     std::uint64_t m_lastSavedChangeCount = 0;
     bool m_isStoredLocally = true;
+    bool m_isSigningIn = false;
 };
 } // namespace glimmerpot

@@ -23,18 +23,20 @@ bool WheelGrant::MustWait() const
                                                                WheelLedger::PopupIdOf(WheelType::DEAL_OF_FUN)});
 }
 
-std::int64_t WheelGrant::Record()
+/// It credits nothing: the coins are the wheel's win.
+PurchaseGrant::Handed WheelGrant::Hand()
 {
     WheelLedger::Owe(WheelLedger::Quote(Type(), Product().GameProductId));
     // Until the next hourly bonus is due, the lobby offers the deal of fun.
-    TimeManager::Instance().CreateTimer(LuckyWheelButtonScript::DEAL_OF_FUN_TIMER_ID,
-                                        LuckyWheelButtonScript::GetLuckyTimerFloat());
+    TimeManager::Instance()->CreateTimer(LuckyWheelButtonScript::DEAL_OF_FUN_TIMER_ID,
+                                         LuckyWheelButtonScript::GetLuckyTimerFloat());
+    const bool isPresenting = Spin();
     if (Type() == WheelType::DEAL_OF_FUN)
         SpecialOfferManager::Instance().BuySpecialOfferComplete(Product().GameProductId);
-    return 0;
+    return {0, isPresenting};
 }
 
-bool WheelGrant::Present(std::int64_t)
+bool WheelGrant::Spin() const
 {
     ScreenHolder::Instance().ShowScreen(WheelLedger::PopupIdOf(Type()));
     auto* popup = ScreenHolder::Instance().TopPopup<LuckyWheelPopUpView>();

@@ -5,17 +5,18 @@
 
 namespace glimmerpot
 {
-/// Hands over a bought re-spin or deal of fun. It credits nothing: the coins are the wheel's win.
+/// Hands over a bought re-spin or deal of fun.
 class WheelGrant : public PurchaseGrant
 {
 public:
     using PurchaseGrant::PurchaseGrant;
 
     bool MustWait() const override;
-    std::int64_t Record() override;
-    bool Present(std::int64_t credits) override;
+    Handed Hand() override;
 
 private:
     WheelType Type() const;
+    /// Opens the wheel and turns it. True when it is open.
+    bool Spin() const;
 };
 } // namespace glimmerpot

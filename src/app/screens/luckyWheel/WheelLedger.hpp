@@ -25,7 +25,9 @@ public:
     static void Owe(WheelSpinVO spin);
     static void OweFreeSpin();
 
-    /// The segment id that the spin wins, drawn at the first call. Every wheel has the lucky wheel's odds.
+    /// The segment id that the spin wins, drawn at the first call. Every wheel, the deal of fun too, has the lucky
+    /// wheel's odds for the player's `SpinCollected`, so a first spin wins one of the three best segments whichever
+    /// wheel it is on. The deal-of-fun table gives only that wheel's prizes and their order.
     static int Draw();
     /// The wheel has stopped: raises `SpinCollected`.
     static void Count();

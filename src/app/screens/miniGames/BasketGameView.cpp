@@ -20,6 +20,8 @@ constexpr int FRUITS_TO_WIN = 3;
 constexpr int MOST_PICKS = 11;
 constexpr int FRUITS_OF_KIND[] = {7, 6, 5, 4, 3};
 constexpr float FADE_SECONDS = 0.4f;
+/// Begins when the prize window has grown in.
+constexpr float PRIZE_COUNT_SECONDS = 1;
 
 Node& FruitBeside(const Button& basket)
 {
@@ -141,10 +143,13 @@ void BasketGameView::ShowFinalWinWindow()
     const std::int64_t prize = FruitContainers[WinSymbol - 1]->WinCredits;
     auto& amount = window.Require<TextHelper>("WinCreditText");
     amount.SetPrefix("$");
+    amount.StopTweeen();
     amount.SetNumber(0);
-    amount.SetNumberWithAnimation(prize, 1, 0.5f);
     Node& panel = window.Require("PanelEnd");
     panel.SetScale(0);
-    ScheduleEnd(Sequence(*this).Insert(0, Tweens::Scale(panel, 1, ENTRANCE_SECONDS).SetEase(Ease::OutBack)), prize);
+    ScheduleEnd(Sequence(*this)
+                    .Insert(0, Tweens::Scale(panel, 1, ENTRANCE_SECONDS).SetEase(Ease::OutBack))
+                    .Insert(ENTRANCE_SECONDS, amount.CountTo(prize, PRIZE_COUNT_SECONDS)),
+                prize);
 }
 } // namespace glimmerpot

@@ -45,9 +45,10 @@ void MiniGameRariDododPopupView::OnPanelArrived()
         Tweens::Delay(*this, 2, [this] { ShowFinalAnimation(); });
 }
 
+/// The prize window waits with the machine's own animations.
 void MiniGameRariDododPopupView::ScheduleEnd(Sequence& finalWindow, std::int64_t prize)
 {
-    finalWindow.InsertCallback(3, [prize] {
+    finalWindow.SetId(LevelEngine::TweensId).InsertCallback(3, [prize] {
         ScreenHolder::Instance().CloseAllPopups();
         if (auto* machine = dynamic_cast<RariDododEngine*>(LevelEngine::Find()))
             machine->ShowFeatureGameComplete(prize);

@@ -1,6 +1,7 @@
 #include "app/screens/options/CreditsPopupView.hpp"
 
 #include "platform/scene/ComponentRegistry.hpp"
+#include "platform/scene/Node.hpp"
 #include "platform/scene/Time.hpp"
 
 namespace glimmerpot
@@ -9,10 +10,17 @@ REGISTER_COMPONENT(CreditsPopupView);
 
 namespace
 {
+// In world units, so that the credits take as long on every screen.
 constexpr float PAUSE_SECONDS = 1.5f;
 constexpr float SPEED = 50;
 constexpr float FIRST_Y = -400;
 constexpr float LAST_Y = 900;
+constexpr float LOWEST_Y = -550;
+
+void PlaceAt(Node& container, float y)
+{
+    container.SetWorldPosition({container.WorldPosition().x, y});
+}
 } // namespace
 
 void CreditsPopupView::Awake()
@@ -24,7 +32,7 @@ void CreditsPopupView::Awake()
 void CreditsPopupView::Init(const ViewParams& initParams)
 {
     m_StartDelay = PAUSE_SECONDS;
-    _ScrollerContainer->SetLocalY(FIRST_Y);
+    PlaceAt(*_ScrollerContainer, FIRST_Y);
     PopupView::Init(initParams);
 }
 
@@ -33,7 +41,7 @@ void CreditsPopupView::Update()
     m_StartDelay -= Time::Delta();
     if (m_StartDelay > 0)
         return;
-    const float y = _ScrollerContainer->LocalPosition().y + SPEED * Time::Delta();
-    _ScrollerContainer->SetLocalY(y > LAST_Y ? FIRST_Y : y);
+    const float y = _ScrollerContainer->WorldPosition().y + SPEED * Time::Delta();
+    PlaceAt(*_ScrollerContainer, y > LAST_Y || y < LOWEST_Y ? FIRST_Y : y);
 }
 } // namespace glimmerpot

@@ -13,12 +13,16 @@
 #include "app/model/user/UserModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/options/TesterConsole.hpp"
+#include "app/screens/web/WebAddressPopupView.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace glimmerpot
 {
@@ -26,6 +30,15 @@ REGISTER_COMPONENT(OptionsPopupView);
 
 namespace
 {
+struct SwitchIcon
+{
+    std::string_view button;
+    std::string_view icon;
+};
+
+/// The icon on each switch's line, struck off while the switch is off.
+constexpr SwitchIcon SWITCH_ICONS[] = {{"SoundButton", "sound"}, {"NotifButton", "bell"}};
+
 NewGameStateVo& GameState()
 {
     return GameModel::Instance()._GameStateVo;
@@ -46,7 +59,7 @@ void OptionsPopupView::Awake()
     BindButton(*this, "CopyGuidButton", "CopyGuidButtonClick", [this] { CopyGuidButtonClick(); });
     BindButton(*this, "FacebookButton", "FacebookClick", FacebookClick);
     BindButton(*this, "TermsAndCoindtionButton", "TermsAndConditionButtonClick",
-               [] { Application::OpenUrl(SettingsConstants::TermsOfServiceUrl()); });
+               [] { WebAddressPopupView::Open("TERMS OF SERVICE", SettingsConstants::TermsOfServiceUrl()); });
     BindPopupButton("InsertCodeButton", "InsertCodeButtonClick", "ServiceKeyPopup");
     BindPopupButton("ExitButton", "ExitButtonClick", "ExitGamePopup");
     BindPopupButton("DeleteProfileButton", "DeleteProfileButtonClick", "DeleteProfilePopup");
@@ -81,6 +94,8 @@ void OptionsPopupView::ShowSwitch(std::string_view buttonName, bool on, bool ani
     Node& button = GetNode().Require(buttonName);
     button.RequireComponent<ToggleButtonBezec>().SetState(on, animated);
     button.Require("Lit").SetActive(on);
+    const auto icon = std::ranges::find(SWITCH_ICONS, buttonName, &SwitchIcon::button)->icon;
+    button.Require<Image>("Icon").SetSprite(fmt::format("shell/icon-{}{}", icon, on ? "" : "-off"));
 }
 
 void OptionsPopupView::SoundButtonClick()

@@ -134,7 +134,7 @@ void TesterConsole::SetTimers(const std::string& argument)
     const auto seconds = ReadNumber(argument, Limits::min(), Limits::max());
     if (!seconds)
         return;
-    TimeManager::Instance().SetAllRuningToTime(static_cast<float>(*seconds));
+    TimeManager::Instance()->SetAllRuningToTime(static_cast<float>(*seconds));
     SaveProfile();
     Answer(fmt::format("Set Time {}", static_cast<float>(*seconds)));
 }

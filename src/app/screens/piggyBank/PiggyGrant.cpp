@@ -6,18 +6,13 @@
 
 namespace glimmerpot
 {
-std::int64_t PiggyGrant::Record()
-{
-    const std::int64_t credits = ProfileHelper::GetCreditsValueByGameProductId(Product().GameProductId);
-    m_index = PiggyBankHelper::GetPiggyIndexDefinition();
-    PiggyBankHelper::BreakPiggy(credits);
-    return credits;
-}
-
-bool PiggyGrant::Present(std::int64_t credits)
+PurchaseGrant::Handed PiggyGrant::Hand()
 {
     constexpr std::string_view POPUP = "PiggyCrashPopup";
-    ScreenHolder::Instance().ShowScreen(POPUP, {credits, m_index});
-    return ScreenHolder::Instance().IsPopupOpen(POPUP);
+    const std::int64_t credits = ProfileHelper::GetCreditsValueByGameProductId(Product().GameProductId);
+    const int index = PiggyBankHelper::GetPiggyIndexDefinition();
+    PiggyBankHelper::BreakPiggy(credits);
+    ScreenHolder::Instance().ShowScreen(POPUP, {credits, index});
+    return {credits, ScreenHolder::Instance().IsPopupOpen(POPUP)};
 }
 } // namespace glimmerpot

@@ -10,11 +10,7 @@ class PiggyGrant : public PurchaseGrant
 public:
     using PurchaseGrant::PurchaseGrant;
 
-    std::int64_t Record() override;
-    bool Present(std::int64_t credits) override;
-
-private:
-    /// The size of the piggy that was broken; the profile has its successor by the time it is shown.
-    int m_index = 0;
+    /// The popup shows the size of the piggy that was broken; by then the profile holds its successor.
+    Handed Hand() override;
 };
 } // namespace glimmerpot

@@ -11,6 +11,8 @@
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/scene/Templates.hpp"
+#include "platform/ui/ScrollView.hpp"
+
 #include <algorithm>
 #include <fmt/core.h>
 
@@ -74,7 +76,8 @@ void SlotGamesScroller::RedrawItems()
 void SlotGamesScroller::SelectSlot(const std::string& selectSlotId)
 {
     if (const SlotGameItem* tile = FindTile(m_SlotGamesView, selectSlotId))
-        _ScrollContainer->SetAnchoredPosition({-tile->GetNode().LocalPosition().x, 0});
+        _ScrollContainer->SetAnchoredPosition(
+            {-tile->GetNode().LocalPosition().x * GetNode().Require<ScrollView>("ScrollRect").ContentScale(), 0});
 }
 
 void SlotGamesScroller::ClearView()

@@ -68,13 +68,13 @@ void Choose3VideoPopupView::ShowProducts()
     SetCoins("PopularCoinInfoText", _popularReward);
     SetCoins("BestOfferCoinInfoText", CoinsOf(0));
     SetText("BestOfferPriceText", PriceOf(0));
-    TimeManager::Instance().CreateTimer(STARTER_WAIT_TIMER_ID, AllDefinitions::CHOOSE_3_STARTER_BONUS_WAIT_TIME_SCS);
+    TimeManager::Instance()->CreateTimer(STARTER_WAIT_TIMER_ID, AllDefinitions::CHOOSE_3_STARTER_BONUS_WAIT_TIME_SCS);
     RefreshStarter();
 }
 
 void Choose3VideoPopupView::RefreshStarter() const
 {
-    TimeManager& timers = TimeManager::Instance();
+    TimeManager& timers = *TimeManager::Instance();
     const bool mustWait = timers.IsRunning(STARTER_WAIT_TIMER_ID);
     SetText("StarterTimerText",
             mustWait ? "wait " + timers.GetTimerInfoExpireTimeSecondsString(STARTER_WAIT_TIMER_ID) : "");

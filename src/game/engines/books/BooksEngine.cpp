@@ -4,6 +4,7 @@
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "game/LevelEngineBoss.hpp"
+#include "game/components/ListaBotScript.hpp"
 #include "game/components/OutcomeStore.hpp"
 #include "game/components/WinSounds.hpp"
 #include "game/engines/books/BookSelector.hpp"
@@ -97,6 +98,17 @@ void BooksEngine::ShowResult()
     SlotMachine::ShowResult();
 }
 
+void BooksEngine::PrepareRiskButton()
+{
+    if (!_isWin)
+        return;
+    if (IsFeatureRunning() && IsFreeSpin())
+        return ListaBot->WithdrawGamble();
+    OfferWin();
+    if (_padliKnihy)
+        ListaBot->WithdrawGamble();
+}
+
 // The presentation
 
 WinShow BooksEngine::ShowOf(const WinLineVo& win) const
@@ -131,6 +143,8 @@ void BooksEngine::ScheduleEnd(Sequence& presentation, float time)
 
 void BooksEngine::ContinueFeature()
 {
+    ListaBot->WithdrawGamble();
+    ShowIdleSpinFace();
     if (std::exchange(_padliKnihy, false))
         return PadliKnihy();
     m_counter->SetSpins(--m_freeSpins._featureSpins);
@@ -182,7 +196,6 @@ void BooksEngine::DoplnFeatureVyhry()
     if (BooksRules::Expands(screen, symbol))
     {
         ClearWinlines();
-        _BookSelector->Clear();
         for (SymbolCell* cell : _valce.AllCells())
             cell->SetIsDisabled(cell->_type != symbol);
         PlaySound(&SoundModel::BooksAnimFeatureDoplnSymbol);

@@ -28,6 +28,9 @@ private:
     void TakeWins(WinList wins) override;
     void ShowResult() override;
     void TakeBigWin() override;
+    /// The spin that the books have opened the free spins with shows COLLECT, though its win waits until they end;
+    /// the gamble button stays hidden from then until they have paid.
+    void PrepareRiskButton() override;
 
     WinShow ShowOf(const WinLineVo& win) const;
     float GetShowTime(const WinLineVo& win) const override { return ShowOf(win).seconds; }

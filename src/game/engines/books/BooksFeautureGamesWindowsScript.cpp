@@ -46,8 +46,7 @@ void BooksFeautureGamesWindowsScript::VylosujSymbol(int type, bool isLast)
 {
     PlaySound(&SoundModel::BooksAnimLosovanieSymbolu);
     Node& page = KnihyWindowImage();
-    page.RequireComponent<Image>().SetSprite(
-        Sprite::Load((isLast ? "Books/blazing-" : "Books/symbol-") + std::to_string(type)));
+    page.RequireComponent<Image>().SetSprite(Sprite::Load("Books/symbol-" + std::to_string(type)));
     page.Require("Chosen").SetActive(isLast);
     page.SetActive(true);
     page.SetScale({0, 1});

@@ -10,6 +10,6 @@ REGISTER_COMPONENT(BooksFreeSpinScript);
 
 void BooksFreeSpinScript::SetType(int type)
 {
-    GetNode().Require<Image>("Symbol").SetSprite(Sprite::Load("Books/blazing-" + std::to_string(type)));
+    GetNode().Require<Image>("Symbol").SetSprite(Sprite::Load("Books/symbol-" + std::to_string(type)));
 }
 } // namespace glimmerpot

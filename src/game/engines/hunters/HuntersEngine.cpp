@@ -4,6 +4,7 @@
 #include "game/LevelEngineBoss.hpp"
 #include "game/components/FeatureWindow.hpp"
 #include "game/components/FreeSpinCounter.hpp"
+#include "game/components/ListaBotScript.hpp"
 #include "game/components/OutcomeStore.hpp"
 #include "game/engines/hunters/HuntersWinShow.hpp"
 #include "game/engines/hunters/rules/HuntersRules.hpp"
@@ -116,6 +117,7 @@ void HuntersEngine::ShowPanelStartBonusGameComplete()
     m_bonus.VyGenerujBonusGamesList(OutcomeStore());
     FreeSpinScript->SetSpins(m_bonus.SpinsLeft());
     FreeSpinScript->Show();
+    ListaBot->WithdrawGamble();
     ZobrazVyherneKombinacieComplete(false);
 }
 

@@ -24,6 +24,8 @@ private:
     float GetShowTime(const WinLineVo& win) const override;
     float GetCountTime(const WinLineVo& win) const override;
     void ScheduleEnd(Sequence& presentation, float time) override;
+    /// The spin that opens the bonus game offers its win too, until the start window closes.
+    void PrepareRiskButton() override { OfferWin(); }
     bool ShowsScatterWin() const;
 
     void BeginBonusGame();

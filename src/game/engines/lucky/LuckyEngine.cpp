@@ -167,9 +167,9 @@ SymbolGrid LuckyEngine::PinnedScatters() const
     return pinned;
 }
 
-float LuckyEngine::PinnedPrize() const
+int LuckyEngine::PinnedCount() const
 {
-    return LuckyRules::Get().ScatterPrize(PinnedScatters().Count(LuckySymbols::Scatter));
+    return PinnedScatters().Count(LuckySymbols::Scatter);
 }
 
 float LuckyEngine::PinScatters(Sequence& timeline, float delay)
@@ -207,15 +207,20 @@ void LuckyEngine::PinScatter(CellPosition position)
 
 void LuckyEngine::RefreshFeatureWin()
 {
+    ShowFeatureWin(CoinsFor(LuckyRules::Get().RunningPrize(PinnedCount()), _bet));
+}
+
+void LuckyEngine::ShowFeatureWin(std::int64_t coins)
+{
     _currentWin = 0;
-    AddToCurrentWin(CoinsFor(PinnedPrize(), _bet), COUNT_TIME);
+    AddToCurrentWin(coins, COUNT_TIME);
 }
 
 void LuckyEngine::SpocitajFeatureWin()
 {
-    _totalWinMultiplier = PinnedPrize();
+    _totalWinMultiplier = LuckyRules::Get().ScatterPrize(PinnedCount());
     _totalWin = CoinsFor(_totalWinMultiplier, _bet);
-    RefreshFeatureWin();
+    ShowFeatureWin(_totalWin);
     LuckyFreeSpinScript->Hide();
     LevelScreenView::PlaySoundTrack();
     LuckyFeautureGamesWindowsScript->ShowFinalWinWindow("PanelEnd", _currentWin, 4,

@@ -36,12 +36,14 @@ private:
     void ShowFeatureSpinsWindowComplete();
     void ContinueFeature() override;
     SymbolGrid PinnedScatters() const;
-    /// In bets.
-    float PinnedPrize() const;
+    int PinnedCount() const;
     /// Returns how long the pinning takes.
     float PinScatters(Sequence& timeline, float delay);
     void PinScatter(CellPosition position);
+    /// Shows the running prize of the pinned scatters.
     void RefreshFeatureWin();
+    void ShowFeatureWin(std::int64_t coins);
+    /// Pays the prize of the pinned scatters, which differs from the running one below six.
     void SpocitajFeatureWin();
     void ShowFinalWinWindowComplete();
 

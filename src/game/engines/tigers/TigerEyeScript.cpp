@@ -73,9 +73,13 @@ std::int64_t TigerEyeScript::TakeJackpot()
     UserProfileVo& profile = ProfileHelper::Profile();
     profile.TigersJackpotCounter = 0;
     profile.Save();
-    JackpotText->SetNumberWithAnimation(0, 0.1f);
-    EyeCountText->SetNumberWithAnimation(0, 0.1f);
     return std::exchange(profile.TigersJackpot, 0);
+}
+
+void TigerEyeScript::RefreshClear()
+{
+    JackpotText->SetNumberWithAnimation(ProfileHelper::Profile().TigersJackpot, 0.1f);
+    EyeCountText->SetNumberWithAnimation(ProfileHelper::Profile().TigersJackpotCounter, 0.1f);
 }
 
 Vec2 TigerEyeScript::JackpotPosition() const

@@ -20,8 +20,10 @@ public:
     /// A tenth of a paid bet.
     void AddToJackpot(std::int64_t bet);
     void AddTigerEye();
-    /// Returns the jackpot, which begins again from nothing, as do the eyes.
-    std::int64_t TakeJackpot();
+    /// Returns the jackpot, which begins again from nothing in the profile, as do the eyes.
+    static std::int64_t TakeJackpot();
+    /// Lets both labels show the profile's jackpot and eyes.
+    void RefreshClear();
     /// In world space.
     Vec2 JackpotPosition() const;
 

@@ -1,7 +1,9 @@
 #include "game/engines/tigers/TigersEngine.hpp"
 
+#include "app/model/CurrencyDispatcher.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/SoundModel.hpp"
+#include "app/model/user/UserModel.hpp"
 #include "app/model/user/UserProfileVo.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "game/common/CellList.hpp"
@@ -74,6 +76,20 @@ void TigersEngine::Init()
     FeatureGameScript->SignalChosen.AddListener(this, [this](int type) { ShowBonusStartWindowComplete(type); });
     RestartEyeCountdown();
     SlotMachine::Init();
+}
+
+void TigersEngine::OnDestroy()
+{
+    // When the whole game goes, an orderly quit has paid already, and the profile may be gone first.
+    if (UserModel::Find())
+        PayWonJackpot();
+    SlotMachine::OnDestroy();
+}
+
+void TigersEngine::OnApplicationQuit()
+{
+    PayWonJackpot();
+    SlotMachine::OnApplicationQuit();
 }
 
 // The spin
@@ -157,7 +173,11 @@ void TigersEngine::ScheduleEnd(Sequence& presentation, float time)
     else if (IsFreeSpin() && m_spins.Count() == 0)
         presentation.InsertCallback(time + 0.2f, [this] { ShowBonusEndWindow(); });
     else if (Shows(TigersRules::LINE_NUMBER_TIGER_EYE) && TigerEyeScript::DoesNextEyeWin())
+    {
+        m_isJackpotWon = true;
+        RefreshButtons();
         presentation.InsertCallback(time + 1, [this] { ShowTigerEyeJackpotWindow(); });
+    }
     else
         SlotMachine::ScheduleEnd(presentation, time);
 }
@@ -172,9 +192,17 @@ void TigersEngine::ShowTigerEyeJackpotWindow()
 {
     const std::int64_t jackpot = ProfileHelper::Profile().TigersJackpot;
     FeatureGameScript->ShowFinalWinWindow("TigerEyeJackpotWindow", jackpot, WINDOW_SECONDS, [this] {
-        PayOut(TigerEye->TakeJackpot(), TigerEye->JackpotPosition());
+        m_isJackpotWon = false;
+        PayOut(TigerEyeScript::TakeJackpot(), TigerEye->JackpotPosition());
+        TigerEye->RefreshClear();
         ZobrazVyherneKombinacieComplete(false);
     });
+}
+
+void TigersEngine::PayWonJackpot()
+{
+    if (std::exchange(m_isJackpotWon, false))
+        ProfileHelper::AddSoftCurrency(TigerEyeScript::TakeJackpot(), CurrencyDispatcher::DEFAULT);
 }
 
 // The bonus game

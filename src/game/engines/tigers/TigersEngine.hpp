@@ -19,6 +19,13 @@ public:
     void Init() override;
 
 private:
+    // Life
+
+    /// Leaving the machine, which ends the jackpot window, pays a jackpot that it has not paid yet.
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    bool GetIsButtonsDisabled() const override { return SlotMachine::GetIsButtonsDisabled() || m_isJackpotWon; }
+
     // The spin
     Prototype DrawOutcome() override;
     void OnSpinComplete() override;
@@ -34,6 +41,8 @@ private:
     void ScheduleEnd(Sequence& presentation, float time) override;
     void ShowAtOnce(const WinLineVo& win, Sound sound);
     void ShowTigerEyeJackpotWindow();
+    /// Credits a won jackpot at once, without the window, if it is still unpaid.
+    void PayWonJackpot();
 
     // The bonus game
     void ShowBonus();
@@ -47,5 +56,8 @@ private:
     FreeSpinCounter* FeatureSpinsScript = nullptr;
     const TigersRules::BonusGame* m_game = nullptr;
     TigersBonusSpins m_spins;
+    /// From the presentation of the eye that wins the jackpot until the jackpot is paid. Meanwhile the machine cannot
+    /// be left by the top bar.
+    bool m_isJackpotWon = false;
 };
 } // namespace glimmerpot

@@ -2,15 +2,23 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/host/services/HouseAdView.hpp"
+#include "platform/scene/Application.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/Templates.hpp"
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 namespace glimmerpot
 {
 namespace
 {
+constexpr float BASE_DOTS_PER_INCH = 160;
+/// The window stands for a phone held sideways, whose short side is about this many density-independent pixels: a
+/// window of 2400 x 1080 gets the density of a phone of that size, 2.6.
+constexpr float WINDOW_SHORT_SIDE = 411;
+
 /// A format names its template too.
 std::string TemplateOf(const std::string& format)
 {
@@ -33,10 +41,15 @@ void HouseAds::OnApplicationPause(bool paused)
         m_fullScreenAd->SetEnabled(!paused);
 }
 
-/// The density at which a banner's own pixels are the window's.
+float HouseAds::Density()
+{
+    const Vec2 screen = Application::ScreenSize();
+    return std::min(screen.x, screen.y) / WINDOW_SHORT_SIDE;
+}
+
 float HouseAds::DotsPerInch() const
 {
-    return 160;
+    return BASE_DOTS_PER_INCH * Density();
 }
 
 void HouseAds::LoadBanner(BannerSize)

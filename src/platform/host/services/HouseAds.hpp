@@ -22,6 +22,8 @@ public:
     void ValidateIntegration() const override;
     void OnApplicationPause(bool paused) override;
 
+    /// Window pixels per density-independent pixel, which follow the window's size.
+    static float Density();
     float DotsPerInch() const override;
     /// There is only the standard size.
     void LoadBanner(BannerSize size) override;

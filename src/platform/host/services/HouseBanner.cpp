@@ -1,5 +1,6 @@
 #include "platform/host/services/HouseBanner.hpp"
 
+#include "platform/host/services/HouseAds.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
@@ -11,11 +12,13 @@ REGISTER_COMPONENT(HouseBanner);
 void HouseBanner::Update()
 {
     const Vec2 screen = Application::ScreenSize();
-    const float height = GetNode().Size().y;
-    GetNode().SetSize({screen.x, height});
-    GetNode().SetWorldPosition({0, (height - screen.y) / 2});
+    const float density = HouseAds::Density();
+    Node& banner = GetNode();
+    banner.SetScale({density, density});
+    banner.SetSize({screen.x / density, banner.Size().y});
+    banner.SetWorldPosition({0, (banner.Size().y * density - screen.y) / 2});
 
-    Node& content = GetNode().Require("Content");
-    content.SetScale(std::min(1.0f, screen.x / content.Size().x));
+    Node& content = banner.Require("Content");
+    content.SetScale(std::min(1.0f, banner.Size().x / content.Size().x));
 }
 } // namespace glimmerpot

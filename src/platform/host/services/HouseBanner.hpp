@@ -4,7 +4,8 @@
 
 namespace glimmerpot
 {
-/// Keeps a banner along the bottom edge of the window, and its node "Content" within it.
+/// Keeps a banner along the bottom edge of the window, and its node "Content" within it. Its template is laid out in
+/// density-independent pixels, which the window's density turns into its own.
 class HouseBanner : public Component
 {
 private:

@@ -125,8 +125,7 @@ void SandboxStore::InitiatePurchase(const std::string& productId)
 
     const SandboxSheet::Content content{
         .title = "Confirm your purchase",
-        .message =
-            fmt::format("Item: {}\nPrice: {}", FindListing(productId)->IdIn(m_name), product->localizedPriceString),
+        .message = fmt::format("{}\nPrice: {}", FindListing(productId)->title, product->localizedPriceString),
         .choices = {{"SandboxBuy", "Buy for " + product->localizedPriceString}}};
     m_sheet = SandboxSheet::Show(content, [this, productId](std::optional<std::size_t> choice) {
         choice ? Charge(productId) : Refuse(productId, "UserCancelled");

@@ -10,7 +10,13 @@ namespace glimmerpot
 class HeadlessWindow final : public IWindow
 {
 public:
-    void OpenUrl(const std::string& url) override { m_openedUrls.push_back(url); }
+    /// Notes the address, and answers as the browser that a test chose.
+    bool OpenUrl(const std::string& url) override
+    {
+        m_openedUrls.push_back(url);
+        return m_hasBrowser;
+    }
+    void SetHasBrowser(bool hasBrowser) { m_hasBrowser = hasBrowser; }
     void SetClipboard(const std::string& text) override { m_clipboard = text; }
     std::string SystemLanguage() const override { return "English"; }
     /// None unless a test sets one.
@@ -24,5 +30,6 @@ private:
     std::vector<std::string> m_openedUrls;
     std::string m_clipboard;
     float m_dotsPerInch = 0;
+    bool m_hasBrowser = true;
 };
 } // namespace glimmerpot

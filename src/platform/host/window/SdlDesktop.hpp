@@ -9,7 +9,7 @@ class SdlDesktop final : public IWindow
 {
 public:
     /// Opens web addresses only: some come from the server, and the desktop would open files and programs too.
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
     void SetClipboard(const std::string& text) override;
     std::string SystemLanguage() const override;
     /// Of the display that shows the window, diagonally.

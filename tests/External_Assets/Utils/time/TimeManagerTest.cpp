@@ -1,7 +1,9 @@
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "platform/storage/Json.hpp"
 #include "tests/support/CallBackTest.hpp"
+#include "tests/support/GameTest.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace glimmerpot
@@ -13,7 +15,7 @@ class TimeManagerTest : public CallBackTest
 protected:
     TimeManagerTest() { TimeManager::Init(m_record, std::nullopt); }
 
-    static TimeManager& Timers() { return TimeManager::Instance(); }
+    static TimeManager& Timers() { return *TimeManager::Instance(); }
 
     TimeManagerVO m_record;
 };
@@ -87,5 +89,20 @@ TEST_F(TimeManagerTest, AListenerMayChangeTimersThatExpireTogether)
     EXPECT_FALSE(Timers().IsExist("A"));
     EXPECT_TRUE(Timers().IsRunning("B"));
 }
+using TimeManagerInTheGame = GameTest;
+
+TEST_F(TimeManagerInTheGame, IsNoneAndReportedWhenAskedForBeforeTheFirstSignIn)
+{
+    constexpr const char* MISSING = "TimeManager/Instance/error: m_Instance == null";
+    const std::string reported = fmt::format(R"(expect errors == ["{0}", "{0}"])", MISSING);
+    Drive("wait 0.1");
+    EXPECT_EQ(TimeManager::Instance(), nullptr);
+    EXPECT_FALSE(TimeManager::IsExpirated(DateTime{}));
+    Drive(reported);
+    Drive("lobby");
+    EXPECT_NE(TimeManager::Instance(), nullptr);
+    Drive(reported);
+}
+
 } // namespace
 } // namespace glimmerpot

@@ -1,5 +1,6 @@
 #include "External_Assets/Utils/canvas/CanvasScalerCustom.hpp"
 #include "app/components/ads/AdsManager.hpp"
+#include "platform/scene/Engine.hpp"
 #include "tests/support/StoreTest.hpp"
 
 namespace glimmerpot
@@ -91,13 +92,35 @@ TEST_F(Ads, AVideoAnswersOnlyWhenItWasWatchedAndReportsItsImpression)
 TEST_F(Ads, APurchaseEndsBannersAndInterstitialsButNotVideos)
 {
     Drive("lobby\n expect shown AdBanner");
-    EXPECT_EQ(ReservedHeight(), 55);
+    EXPECT_GT(ReservedHeight(), 0);
     Buy();
     Drive("back\n expect not shown AdBanner");
     EXPECT_EQ(ReservedHeight(), 0);
     EXPECT_EQ(Interstitial(), "-");
     EXPECT_EQ(Video("wait 6.3"), "+");
     Drive("restart\n lobby\n expect not shown AdBanner");
+}
+
+TEST_F(Ads, TheBannerHasAPhonesDensityAtEverySizeAndTheCanvasRefitsAroundItOnResize)
+{
+    struct Case
+    {
+        const char* size;
+        float height;
+    };
+    Drive("lobby");
+    for (const auto& [size, height] : {Case{"480x270", 36.13f}, Case{"1280x720", 96.35f}, Case{"2400x1080", 144.53f},
+                                       Case{"3840x2160", 289.05f}, Case{"960x540", 72.26f}})
+    {
+        Drive(fmt::format("resize {}", size));
+        EXPECT_NEAR(ReservedHeight(), height, 0.01) << size;
+        const Vec2 screen = Engine::Current().ScreenSize();
+        EXPECT_NEAR(CanvasScalerCustom::Instance()._CanvasScaleY, (screen.y - height) / 540, 1e-4) << size;
+
+        const Node& banner = Root().Require("AdBanner");
+        EXPECT_NEAR(banner.Size().y * banner.WorldScale().y, height, 0.01) << size;
+        EXPECT_NEAR(banner.WorldPosition().y - height / 2, -screen.y / 2, 0.01) << size << ": on the bottom edge";
+    }
 }
 
 TEST_F(Ads, LeavingAMachineShowsAnInterstitial)

@@ -48,6 +48,15 @@ struct ProfileJourney : CloudTest
         return Json::Read<UserProfileVo>(ZipHelper::UncompressString(envelope.data).value()).SoftCurrency;
     }
 
+    /// Quits while the cloud cannot be reached, and lets the next launch reach it again.
+    void QuitOffline()
+    {
+        SetCloudReachable(false);
+        Quit();
+        if (m_server)
+            m_server->Start();
+    }
+
     std::optional<bool> Clear()
     {
         std::optional<bool> result;
@@ -169,6 +178,43 @@ TEST_P(ProfileJourney, ALinkCarriesTheProfileToAnotherDeviceAndLoggingOutKeepsIt
     Wait(2);
     EXPECT_EQ(CoinsInCloud(deviceId), 1);
     EXPECT_EQ(CoinsInCloud(accountId), 555);
+}
+
+TEST_P(ProfileJourney, AReturningLinkedPlayerTakesTheAccountsRecordOnlyWhenItIsNewer)
+{
+    Play("first");
+    SetCoins(5'000'000, 10);
+    Link("Alex");
+    const std::string accountId = Cloud().DataId();
+
+    // A purchase and a win that a kill left owed, which only the first device holds.
+    Profile().ProductsOwnedList.push_back({.GameProductId = "coins-1", .Session = 7, .CreditsPurchased = 100'000});
+    Profile().GrantedTransactionIds.push_back("transaction-1");
+    Profile().OwedWin = 3'000;
+    Profile().Save();
+    QuitOffline();
+
+    Play("second");
+    Link("Alex");
+    SetCoins(9'000'000, 100);
+    Wait(2);
+    ASSERT_EQ(CoinsInCloud(accountId), 9'000'000);
+
+    Launch("first", START_UP_SECONDS + 2);
+    ASSERT_TRUE(UserModel::Instance()._isProfileInitialized);
+    EXPECT_EQ(Profile().SoftCurrency, 9'103'000) << "the newer record, the purchase and the owed win";
+    EXPECT_EQ(Profile().ProductsOwnedList.size(), 1);
+    EXPECT_EQ(Profile().GrantedTransactionIds, std::vector<std::string>{"transaction-1"});
+    Wait(2);
+    EXPECT_EQ(CoinsInCloud(accountId), 9'103'000);
+
+    // The other way: the profile on this device is the newer one, and goes on.
+    SetCoins(7'000'000, 1000);
+    QuitOffline();
+    Launch("first", START_UP_SECONDS + 2);
+    EXPECT_EQ(Profile().SoftCurrency, 7'000'000);
+    Wait(2);
+    EXPECT_EQ(CoinsInCloud(accountId), 7'000'000);
 }
 
 TEST_P(ProfileJourney, AnInterruptedLinkLeavesTheAccountsRecordAlone)

@@ -143,17 +143,28 @@ TEST_F(Wheels, AStoredSpinWithMorePrizesThanSegmentsTurnsToOneOfTheWheel)
     Drive("expect profile.OwedWheelSpin == null\n expect errors == []");
 }
 
-TEST_F(Wheels, TheFirstSpinWinsOneOfTheThreeBestPrizes)
+TEST_F(Wheels, TheFirstSpinWinsOneOfTheThreeBestPrizesOnEveryWheel)
 {
-    const auto draws = [] {
+    const auto draws = [](const WheelSpinVO* owed) {
         std::set<int> ids;
         for (int i = 0; i < 300; ++i)
+        {
+            if (owed)
+                WheelLedger::Owe(*owed);
             ids.insert(WheelLedger::Draw());
+        }
         return ids;
     };
-    EXPECT_EQ(draws(), (std::set{1, 2, 3}));
+    EXPECT_EQ(draws(nullptr), (std::set{1, 2, 3}));
+    // The paid wheels have the lucky wheel's odds too, also for a player who has not yet finished a free spin.
+    for (const WheelType paid : {WheelType::RESPIN, WheelType::DEAL_OF_FUN})
+    {
+        const WheelSpinVO bought{.Type = paid, .Prizes = std::vector<std::int64_t>(10, 1000)};
+        EXPECT_EQ(draws(&bought), (std::set{1, 2, 3})) << static_cast<int>(paid);
+    }
+    WheelLedger::Settle([] {});
     Profile().SpinCollected = 1;
-    EXPECT_EQ(draws().size(), 10u);
+    EXPECT_EQ(draws(nullptr).size(), 10u);
 }
 
 TEST_F(Wheels, APaidWheelStaysOpenFromItsSpinToCollect)

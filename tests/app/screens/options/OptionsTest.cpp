@@ -1,6 +1,7 @@
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/GameModel.hpp"
 #include "platform/core/Files.hpp"
+#include "platform/ui/Image.hpp"
 #include "tests/support/MachineTest.hpp"
 
 #include <fmt/core.h>
@@ -38,6 +39,35 @@ TEST_F(Options, ExitSavesTheSwitchesAndTheProfile)
     const NewGameStateVo& state = GameModel::Instance()._GameStateVo;
     EXPECT_FALSE(state.IsSoundEnabled || state.IsMusicEnabled || state.IsNotificationsEnabled);
     EXPECT_EQ(Balance(), 777);
+}
+
+TEST_F(Options, EachSwitchsIconIsStruckOffWithItAlsoWhenThePopupOpensAgain)
+{
+    const auto icon = [](std::string_view button) {
+        return Root().Require<Image>(fmt::format("OptionsPopup/{}/Icon", button)).GetSprite();
+    };
+    Press("SoundButton");
+    EXPECT_EQ(icon("SoundButton"), Sprite::Load("shell/icon-sound-off"));
+    EXPECT_EQ(icon("NotifButton"), Sprite::Load("shell/icon-bell"));
+    Drive("back\n wait 1");
+    Press("NotifButton");
+    EXPECT_EQ(icon("SoundButton"), Sprite::Load("shell/icon-sound-off"));
+    EXPECT_EQ(icon("NotifButton"), Sprite::Load("shell/icon-bell-off"));
+    Drive("tap SoundButton");
+    EXPECT_EQ(icon("SoundButton"), Sprite::Load("shell/icon-sound"));
+}
+
+TEST_F(Options, TheCreditsWaitAndThenRiseFiftyPixelsASecondOnEveryScreen)
+{
+    for (const char* size : {"960x540", "1920x1080"})
+    {
+        Drive(fmt::format("resize {}\n show CreditsPopup\n wait 1.4", size));
+        const Node& credits = Root().Require("ScrollerContainer");
+        EXPECT_FLOAT_EQ(credits.WorldPosition().y, -400) << size;
+        Drive("wait 2.1");
+        EXPECT_NEAR(credits.WorldPosition().y, -300, 1) << size;
+        Drive("back");
+    }
 }
 
 TEST_F(Options, DeletingTellsWhenTheCloudCopyRemainsAndStillErasesThisDevice)

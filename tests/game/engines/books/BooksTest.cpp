@@ -1,11 +1,17 @@
+#include "app/screens/ScreenHolder.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "game/common/Coins.hpp"
 #include "game/engines/books/BooksEngine.hpp"
 #include "game/engines/books/rules/BooksRules.hpp"
+#include "platform/scene/Node.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/EngineTest.hpp"
 #include "tests/support/MachineTest.hpp"
 #include "tests/support/ScreenStore.hpp"
 #include "tools/drive/PlainPlayer.hpp"
+
+#include <fmt/core.h>
 
 namespace glimmerpot
 {
@@ -110,6 +116,45 @@ TEST_F(BooksTest, BooksOnEveryScreenEndTheRunAfterItsLastTrigger)
     });
     EXPECT_EQ(spins, 1 + 10 * BooksFreeSpins::MOST_TRIGGERS);
     EXPECT_EQ(FreeSpins()._featureSymbol, 0);
+}
+
+TEST_F(BooksTest, TheTriggerWaitsBehindCollectAndTheFeatureKeepsItsPicturesAndBookFrames)
+{
+    constexpr std::string_view THREE_BOOKS = "A1234/2A341/342A1";
+    const auto playUntil = [this](const std::function<bool()>& condition) {
+        ASSERT_TRUE(m_driver.WaitFor([&] {
+            if (!ScreenHolder::Instance().TopPopupId().empty())
+            {
+                ScreenHolder::Instance().CloseAllPopups();
+                Machine().BigWinComplete();
+            }
+            return condition();
+        }));
+    };
+    {
+        const ScreenStoreInPlay trigger(MachineId::Books, {{THREE_BOOKS}, {THREE_BOOKS, 2}});
+        Drive("tap Spin\n await machine.spinning == false\n expect text BigText == COLLECT\n expect not shown Gamble");
+        playUntil([] { return Machine().AwaitsPress(); });
+        Drive("tap Spin");
+        EXPECT_EQ(Root().Require<Text>("BigText").GetText(), "SPIN");
+        Drive("wait 3.3\n expect not shown Gamble");
+    }
+    const int symbol = FreeSpins()._featureSymbol;
+    ASSERT_NE(symbol, 0);
+    const Sprite ordinary = Sprite::Load(fmt::format("Books/symbol-{}", symbol));
+    EXPECT_EQ(Machine().GetNode().Require<Image>("Counter/Symbol").GetSprite(), ordinary);
+    EXPECT_EQ(Machine().GetNode().Require<Image>("KnihyWindowImage").GetSprite(), ordinary);
+
+    // The symbol on three reels spreads, and the books that have just paid keep their frames.
+    const char other = symbol == 5 ? '4' : '5';
+    const std::string spreading = fmt::format("{0}{0}{0}{1}A/{1}{1}{1}A{1}/A{1}{1}{1}{1}", symbol, other);
+    const ScreenStoreInPlay books(MachineId::Books, {{spreading}, {spreading, 2}});
+    Drive("tap Spin");
+    playUntil([symbol] { return !Machine().IsSpinning() && Machine().Reels().Screen().Count(symbol) > 3; });
+    int frames = 0;
+    for (const Node* frame : Machine().GetNode().Require("BookSelector/Frames").Children())
+        frames += frame->IsActive() ? 1 : 0;
+    EXPECT_EQ(frames, 3);
 }
 
 TEST_F(BooksTest, ClosingTheMachineMidFeatureLeavesNothingRunning)

@@ -79,6 +79,15 @@ TEST_F(HuntersTest, ScattersOnEveryScreenEndTheGameAfterItsLastOpening)
     EXPECT_EQ(spins, 1 + 10 * HuntersBonusGame::MOST_OPENINGS);
 }
 
+TEST_F(HuntersTest, TheOpeningSpinOffersItsWinUntilTheStartWindowCloses)
+{
+    // Three kings on the middle line, and three scatters.
+    constexpr std::string_view OPENING = "1C3C6/55512/23C47";
+    const ScreenStoreInPlay opening(MachineId::Hunters, {{OPENING}, {OPENING, 1}});
+    Drive("tap Spin\n await machine.spinning == false\n expect text BigText == COLLECT\n expect shown Gamble");
+    Drive("within 10 shown PanelStart\n await not shown PanelStart\n expect not shown Gamble");
+}
+
 TEST_F(HuntersTest, WinningCellsOutlastTheRespinUnderThem)
 {
     Drive("force -300\n tap Spin\n within 60 shown PanelStart\n await target Spin");

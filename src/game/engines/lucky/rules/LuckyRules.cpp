@@ -105,8 +105,8 @@ void LuckyRules::FixAndRecountMultipliers(WinList& wins) const
         PayLeadingWildsAlone(win, 2, OUTPAID_BY_WILDS, Symbols::Wild);
     Price(wins);
     for (LuckyWinLineVo& win : wins)
-        if (win._lineNumber == LINE_NUMBER_SCATTER && FreeSpinsFor(win._items.Count()) > 0)
-            win._betWinMultiplier = 0;
+        if (win._lineNumber == LINE_NUMBER_SCATTER)
+            win._betWinMultiplier = ScatterPrize(win._items.Count());
 }
 
 } // namespace glimmerpot

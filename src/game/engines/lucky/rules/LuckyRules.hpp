@@ -23,8 +23,11 @@ public:
     /// The free spins that scatters on a paid spin give: 10, 15 or 20 for three to five, else none.
     static int FreeSpinsFor(int scatters);
 
-    /// The prize of the free spins in bets, by the number of pinned scatters.
-    float ScatterPrize(int scatters) const { return Pays().Multiplier(LuckySymbols::Scatter, scatters); }
+    /// What the bar shows while the free spins run, in bets, by the number of pinned scatters.
+    float RunningPrize(int scatters) const { return Pays().Multiplier(LuckySymbols::Scatter, scatters); }
+    /// What scatters pay, in bets: the running prize, but nothing for the three to five that give free spins. It is
+    /// also the prize of the free spins by the number of pinned scatters.
+    float ScatterPrize(int scatters) const { return FreeSpinsFor(scatters) > 0 ? 0 : RunningPrize(scatters); }
 
     /// Most strips open with a run of wilds: the filler takes the wild as its previous symbol, nine times in ten.
     static void NaplnaPrewWild(StripFiller& filler);
