@@ -98,6 +98,12 @@ void LevelEngine::KeepOwedWin()
     ProfileHelper::KeepOwedWin(OwedWin());
 }
 
+void LevelEngine::OweUncountedWin(std::int64_t coins)
+{
+    m_uncountedWin = coins;
+    KeepOwedWin();
+}
+
 void LevelEngine::BeginFeature()
 {
     m_feature = FeaturePhase::Running;

@@ -137,8 +137,10 @@ protected:
     bool _isWin = false;
     int _winType = WIN_TYPE_BASIC;
     Sequence _winAnimationSequence;
-    /// What the evaluated spin has won and the bar has not been given yet.
+    /// What the spin under way has won and the bar has not been given yet: a paid spin's from its charge on.
     std::int64_t m_uncountedWin = 0;
+    /// Sets `m_uncountedWin`, and lets the profile owe it in the same frame.
+    void OweUncountedWin(std::int64_t coins);
 
 private:
     enum class FeaturePhase

@@ -94,17 +94,20 @@ void PurchaseQueue::Grant(Entry entry)
 {
     const GameProductVo& product = entry.grant->Product();
     const std::int64_t balanceBefore = ProfileHelper::GetSoftCurrency();
-
-    // The id goes in first, so that no save can hold the goods without it.
-    ProfileHelper::Profile().GrantedTransactionIds.push_back(product.TransactionId);
-    const PurchaseGrant::Handed handed = entry.grant->Hand();
-    m_isPresenting = handed.isPresenting;
-    RecordPurchase(product, handed.credits);
-    // The popup has opened, and the payment is reported, with the tier at which the purchase was made.
-    ReportPayment(product, balanceBefore);
-    if (AdsManager* ads = AdsManager::Find())
-        ads->Banner().HideBanner();
-    ProfileHelper::RefreshPurchaseTier(product);
+    {
+        // Whatever the goods save on their own, such as a wheel's spin, waits for the write below, so that no kill
+        // finds the goods or the id stored without the record of the purchase.
+        const UserModel::SaveHold hold;
+        ProfileHelper::Profile().GrantedTransactionIds.push_back(product.TransactionId);
+        const PurchaseGrant::Handed handed = entry.grant->Hand();
+        m_isPresenting = handed.isPresenting;
+        RecordPurchase(product, handed.credits);
+        // The popup has opened, and the payment is reported, with the tier at which the purchase was made.
+        ReportPayment(product, balanceBefore);
+        if (AdsManager* ads = AdsManager::Find())
+            ads->Banner().HideBanner();
+        ProfileHelper::RefreshPurchaseTier(product);
+    }
     // In the frame of the popup: a game that dies before this write has saved nothing of the purchase, or the goods
     // together with the id, so the store's next delivery is granted or finished.
     ConfirmOnceSaved(std::move(entry.onSaved));

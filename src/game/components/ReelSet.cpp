@@ -28,6 +28,15 @@ SymbolGrid ReelSet::Screen() const
     return screen;
 }
 
+SymbolGrid ReelSet::LaidScreen(float speed) const
+{
+    SymbolGrid screen(Count(), m_rows);
+    for (int reel = 0; reel < Count(); ++reel)
+        for (int row = 0; row < m_rows; ++row)
+            screen[{reel, row}] = m_reels[reel]->LaidType(row, speed);
+    return screen;
+}
+
 void ReelSet::Fill(ReelFill fill) const
 {
     for (int reel = 0; reel < Count(); ++reel)

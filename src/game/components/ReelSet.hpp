@@ -31,6 +31,8 @@ public:
     /// Every moving cell, the hidden ones too.
     std::vector<SymbolCell*> AllCells() const;
     SymbolGrid Screen() const;
+    /// The screen that the reels, turning at this speed, will stop on.
+    SymbolGrid LaidScreen(float speed) const;
 
     void Fill(ReelFill fill) const;
     /// Makes the reels stop on these symbols, given in the stored order. Too few change nothing and give false.

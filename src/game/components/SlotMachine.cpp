@@ -90,6 +90,7 @@ void SlotMachine::Spin()
     m_isFreeSpin = false;
     const Prototype outcome = DrawOutcome();
     LastPrototype = OsefujVyhry(outcome) ? outcome : nullptr;
+    OweLaidWin();
     ChargeBet();
     TurnReels();
 }
@@ -100,6 +101,7 @@ void SlotMachine::SpinFree(const Prototype& outcome)
     m_isFreeSpin = true;
     if (!OsefujVyhry(outcome ? outcome : OutcomeStore().GetRandomLoosePrototype(LevelId(), false)))
         NaplnValce();
+    OweLaidWin();
     TurnReels();
 }
 
@@ -122,6 +124,16 @@ void SlotMachine::ChargeBet()
     ProfileHelper::AddExperience(ProfileHelper::GetRewardExperienceByBet(_bet), LevelId());
     ProfileHelper::AddSoftCurrency(-_bet, CurrencyDispatcher::SLOT_SPIN, false);
     ProfileHelper::ReportSpin(SlotId());
+}
+
+void SlotMachine::OweLaidWin()
+{
+    OweUncountedWin(WinOn(_valce.LaidScreen(static_cast<float>(m_setup.speed))));
+}
+
+std::int64_t SlotMachine::WinOn(const SymbolGrid& screen)
+{
+    return TotalWin(FindWins(screen), _bet);
 }
 
 void SlotMachine::TurnReels()
@@ -160,7 +172,7 @@ void SlotMachine::EndSpinAtOnce()
         reel->StopAtOnce();
     m_turningReels = 0;
     _isSpinning = false;
-    TakeWins(FindWins());
+    TakeWins(FindWins(_valce.Screen()));
 }
 
 void SlotMachine::OnReelStopped(int reel)
@@ -182,7 +194,7 @@ void SlotMachine::OnSpinComplete()
 
 void SlotMachine::SpocitajVyhru()
 {
-    TakeWins(FindWins());
+    TakeWins(FindWins(_valce.Screen()));
     RefreshWinType();
     ShowResult();
 }
@@ -190,7 +202,7 @@ void SlotMachine::SpocitajVyhru()
 void SlotMachine::TakeWins(WinList wins)
 {
     _vyherneKombinacie = std::move(wins);
-    _totalWin = m_uncountedWin = TotalWin(_vyherneKombinacie, _bet);
+    _totalWin = TotalWin(_vyherneKombinacie, _bet);
     _totalWinMultiplier = TotalMultiplier(_vyherneKombinacie);
     _isWin = _totalWin > 0;
     _isCountingWin = true;

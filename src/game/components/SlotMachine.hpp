@@ -27,8 +27,8 @@ protected:
 
     SlotMachine(const Identity& identity, MachineSetup setup);
 
-    /// A paid spin whose reels still turn pays what its screen shows, as if they had stopped. The rest of a feature,
-    /// and one that the screen would begin, are forfeited.
+    /// A paid spin whose reels still turn pays what its screen shows, as if they had stopped, and a free spin what it
+    /// owes. The rest of a feature, and one that the screen would begin, are forfeited.
     void OnApplicationQuit() override;
 
     // The spin
@@ -49,7 +49,11 @@ protected:
 
     // The evaluation
 
-    virtual WinList FindWins() { return Rules().Evaluate(_valce.Screen()); }
+    /// The wins on a screen: the one shown, or the one that the reels are going to stop on.
+    virtual WinList FindWins(const SymbolGrid& screen) { return Rules().Evaluate(screen); }
+    /// What the spin under way pays, its whole presentation included, if its reels stop on this screen. A feature
+    /// that the screen begins pays apart.
+    virtual std::int64_t WinOn(const SymbolGrid& screen);
     /// Makes these the wins to be shown and counted, and sums them into the totals.
     virtual void TakeWins(WinList wins);
     /// What follows the totals: a big win's celebration, or else the presentation. Features begin here.
@@ -84,6 +88,8 @@ private:
 
     void Spin();
     void ChargeBet();
+    /// Owes what the laid screen is going to pay before the reels turn, so that no kill from here on loses it.
+    void OweLaidWin();
     bool OsefujVyhry(const Prototype& outcome);
     void TurnReels();
     void SpinValecSequenceComplete(int reel);

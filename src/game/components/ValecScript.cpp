@@ -126,12 +126,22 @@ void ValecScript::StopAtOnce()
     if (!wasMoving)
         return;
 
-    // The cells that wrap during a stop take the column in turn; the one that never wraps is the hidden cell on the
-    // side that the reel turns away from.
-    const std::size_t cells = _valecItems.size();
-    const std::size_t first = cells - std::min(_lastItemsTypes.size(), cells);
-    for (std::size_t entry = 0; first + entry < cells; ++entry)
-        _valecItems[_speed > 0 ? first + entry : cells - 1 - first - entry]->SetType(_lastItemsTypes[entry]);
+    for (int row = -1; row <= _valecHeight; ++row)
+        if (const std::ptrdiff_t entry = LaidEntry(row, _speed); entry >= 0 && entry < std::ssize(_lastItemsTypes))
+            _valecItems[row + 1]->SetType(_lastItemsTypes[entry]);
+}
+
+int ValecScript::LaidType(int row, float speed) const
+{
+    const std::ptrdiff_t entry = LaidEntry(row, speed);
+    return entry < std::ssize(_lastItemsTypes) ? _lastItemsTypes[entry] : _valecItems[row + 1]->_type;
+}
+
+/// The cells that wrap during a stop take the column in turn; the one that never wraps is the hidden cell on the side
+/// that the reel turns away from.
+std::ptrdiff_t ValecScript::LaidEntry(int row, float speed) const
+{
+    return speed > 0 ? row : _valecHeight - 1 - row;
 }
 
 void ValecScript::Update()

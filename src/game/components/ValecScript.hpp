@@ -31,6 +31,8 @@ public:
     /// Comes to rest on the outcome column here and now, as a stop would have: no settling, no sound and no
     /// `SignalRotationFinished`. A reel that has stopped keeps its symbols.
     void StopAtOnce();
+    /// What visible row `row` will show once a stop at this speed is over. Known from `SetLastItems` on.
+    int LaidType(int row, float speed) const;
 
     /// Shows a pinned copy of a visible cell of this reel and returns it; null for any other cell.
     IValecItemScript* PinItemToStatic(const IValecItemScript& item);
@@ -60,6 +62,8 @@ private:
     void Wrap(IValecItemScript& item);
     int GetNextType();
     void Settle();
+    /// The entry of the laid column that row `row`, hidden ones included, receives at a stop; out of range for none.
+    std::ptrdiff_t LaidEntry(int row, float speed) const;
 
     Node* StaticItemsHolder = nullptr;
     std::vector<Node*> DebugButtonsList;

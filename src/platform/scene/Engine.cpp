@@ -63,6 +63,7 @@ void Engine::Step()
     m_scene.Update();
     TweenPlayer::Current().Update(Time::Delta());
     m_scene.EndFrame();
+    SignalFrameEnd.Dispatch();
 }
 
 void Engine::SetFocused(bool focused)

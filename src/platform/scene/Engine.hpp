@@ -42,6 +42,8 @@ public:
 
     /// Early in every frame, for what must tick without being a component.
     Signal<> SignalFrame;
+    /// Last in every frame, once everything that the frame changes has changed.
+    Signal<> SignalFrameEnd;
 
 private:
     void Broadcast(const std::function<void(Component&)>& hook);

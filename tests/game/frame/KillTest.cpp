@@ -1,9 +1,12 @@
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/user/UserProfileVo.hpp"
+#include "game/common/MachineInfo.hpp"
 #include "tests/support/MachineTest.hpp"
 #include "tools/drive/PlainPlayer.hpp"
 
 #include <fmt/core.h>
+
+#include <optional>
 
 namespace glimmerpot
 {
@@ -59,6 +62,10 @@ TEST_F(KillTest, TheNextLaunchPaysWhatAKilledGameOwedAndPaysItOnce)
         int levels = 0;
     };
     const Stage stages[] = {
+        {"charged in this frame", [this] { Drive("force 5\n tap Spin\n expect machine.spinning == true"); }, 5},
+        {"reels turning", [this] { Drive("force 5\n tap Spin\n wait 0.5"); }, 5},
+        {"big win's reels turning",
+         [this] { Drive("force 20\n tap Spin\n wait 1.2\n expect machine.spinning == true"); }, 20},
         {"counted in part",
          [this] {
              SpinTo("7");
@@ -144,21 +151,91 @@ TEST_F(KillTest, TheNextLaunchPaysWhatAKilledGameOwedAndPaysItOnce)
         Open("Zozidida");
     }
 }
-TEST_F(KillTest, AFeatureKilledMidwayPaysWhatItHasGathered)
+TEST_F(KillTest, EveryMachineOwesFromTheChargeOnWhatItsScreenWillPay)
 {
-    Open("Books");
-    SpinTo("feature");
-    Drive("force 5");
-    PlainPlayer(m_driver).PlayUntil([] { return Machine().IsSpinning() && Machine()._currentWin > 0; });
-    ASSERT_TRUE(Machine().IsFeatureRunning());
-    // The free spin in flight may be lost.
-    Drive("wait 1");
-    ASSERT_TRUE(Machine().IsSpinning());
-    const std::int64_t expected = Balance() + Machine()._currentWin;
+    for (const MachineInfo& machine : MACHINES)
+    {
+        SCOPED_TRACE(machine.Name());
+        Open(machine.Name());
+        for (const char* outcome : {"4", "20", "", "", "", ""})
+        {
+            SCOPED_TRACE(outcome);
+            const std::int64_t balance = Balance();
+            Drive(*outcome ? fmt::format("force {}\n tap Spin", outcome) : "tap Spin");
+            ASSERT_EQ(Balance(), balance - Bet());
+            const std::int64_t owed = ProfileHelper::Profile().OwedWin;
+            const std::int64_t paid = Machine().GetTotalPaidOut();
+            Drive("await machine.spinning == false");
+            const bool isFeature = Machine().IsFeatureRunning();
+            PlainPlayer(m_driver).Settle();
+            if (!isFeature)
+            {
+                EXPECT_EQ(Machine().GetTotalPaidOut() - paid, owed);
+            }
+        }
+    }
+}
 
-    KillAndRestart();
-    Drive("lobby");
-    EXPECT_EQ(Balance(), expected);
+TEST_F(KillTest, EveryFreeSpinIsOwedFromItsStartAndNothingChangesWhatIsOwedUntilTheNext)
+{
+    for (const char* machine : {"Books", "Lucky", "Tigers", "Hunters"})
+    {
+        SCOPED_TRACE(machine);
+        Open(machine);
+        SpinTo("feature");
+        ASSERT_TRUE(Machine().IsFeatureRunning());
+        const auto holdings = [] {
+            const UserProfileVo& profile = ProfileHelper::Profile();
+            return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
+        };
+        std::optional<std::int64_t> sinceTheLastStart;
+        int freeSpins = 0;
+        bool wasSpinning = false;
+        PlainPlayer(m_driver).PlayUntil([&] {
+            if (!std::exchange(wasSpinning, Machine().IsSpinning()) && Machine().IsSpinning())
+            {
+                sinceTheLastStart = holdings();
+                ++freeSpins;
+            }
+            else if (sinceTheLastStart && holdings() != *sinceTheLastStart)
+            {
+                ADD_FAILURE() << "free spin " << freeSpins << " owed " << *sinceTheLastStart << ", then " << holdings();
+                sinceTheLastStart = holdings();
+            }
+            return Machine().IsAtRest();
+        });
+        EXPECT_GT(freeSpins, 0);
+    }
+}
+
+TEST_F(KillTest, AFreeSpinInFlightPaysWhatItsScreenShowsAtAQuitOrAKill)
+{
+    const auto playToTheSecondWinningFreeSpin = [](Driver& driver) {
+        driver.RunScript("lobby\n set PlayerLevel 50\n set SoftCurrency 100000000000\n open Books\n force feature\n "
+                         "tap Spin\n await machine.spinning == false\n force 5");
+        PlainPlayer(driver).PlayUntil([] { return Machine().IsSpinning() && Machine()._currentWin > 0; });
+        driver.Run("wait 0.5");
+        EXPECT_TRUE(Machine().IsFeatureRunning() && Machine().IsSpinning());
+    };
+    // The same play on a fresh game of the same seed, until the spin in flight has been shown to its end.
+    m_driver.End(Driver::Ending::Orderly);
+    std::int64_t expected = 0;
+    {
+        Driver twin(LaunchOptions{});
+        playToTheSecondWinningFreeSpin(twin);
+        twin.RunScript("await machine.spinning == false");
+        PlainPlayer(twin).PlayUntil([] { return Machine().IsSpinning() || !Machine().IsFeatureRunning(); });
+        expected = Balance() + Machine()._currentWin;
+    }
+    for (const char* ending : {"restart", "restart killed"})
+    {
+        SCOPED_TRACE(ending);
+        Driver driver(LaunchOptions{});
+        playToTheSecondWinningFreeSpin(driver);
+        driver.RunScript(fmt::format("{}\n lobby", ending));
+        EXPECT_EQ(Balance(), expected);
+    }
+    m_driver.Launch();
 }
 } // namespace
 } // namespace glimmerpot

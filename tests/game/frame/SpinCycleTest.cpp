@@ -157,19 +157,6 @@ TEST_F(SpinCycleTest, AnOrderlyQuitWhileAPaidSpinTurnsPaysWhatItsScreenShows)
     }
 }
 
-TEST_F(SpinCycleTest, AnOrderlyQuitDuringAFreeSpinKeepsOnlyWhatTheFeatureHasGathered)
-{
-    Open("Books");
-    SpinTo("feature");
-    Drive("force 5");
-    PlainPlayer(m_driver).PlayUntil([] { return Machine().IsSpinning(); });
-    ASSERT_TRUE(Machine().IsFeatureRunning());
-    const std::int64_t expected = Balance() + Machine()._currentWin;
-    Restart();
-    Drive("lobby");
-    EXPECT_EQ(Balance(), expected);
-}
-
 TEST_F(SpinCycleTest, ALevelUpIsShownAfterTheCollectAndAQuietOneLetsAutoplayRun)
 {
     ProfileHelper::LastLevelUpInfo() = {

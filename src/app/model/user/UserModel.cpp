@@ -10,6 +10,7 @@
 #include "app/model/user/ProfileCarryOver.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/scene/Engine.hpp"
 #include "platform/scene/Time.hpp"
 
 namespace glimmerpot
@@ -21,6 +22,11 @@ FirebaseDB& Cloud()
     return *MainContextBootstrap::Instance().FirebaseDB;
 }
 } // namespace
+
+void UserModel::Awake()
+{
+    Engine::Current().SignalFrameEnd.AddListener(this, [this] { StoreChangedHoldings(); });
+}
 
 void UserModel::InitUserProfile()
 {
@@ -106,7 +112,7 @@ void UserModel::TakeNewerFromDatabase(glimmerpot::UserProfileVo databasePlayerDa
 
 void UserModel::SaveUserProfile(Completion onComplete)
 {
-    if (!_isProfileInitialized || !IsSaveDue())
+    if (!_isProfileInitialized || m_saveHolds > 0 || !IsSaveDue())
         return;
     m_lastSavedProfileVersion = UserProfileVo.Version;
     m_lastSavedChangeCount = UserProfileVo.ChangeCount;
@@ -124,6 +130,8 @@ bool UserModel::IsSaveDue() const
 
 bool UserModel::SaveDurably()
 {
+    if (m_saveHolds > 0)
+        return true;
     SaveUserProfile();
     return Services::Get<IPreferences>().FlushDurably() && _isProfileInitialized && m_isStoredLocally;
 }
@@ -131,12 +139,24 @@ bool UserModel::SaveDurably()
 /// The empty text of a profile that could not be serialised must not replace a good record.
 void UserModel::StoreLocally(const std::string& json)
 {
+    m_storedHoldings = HoldingsNow();
     m_isStoredLocally = !json.empty();
     if (!m_isStoredLocally)
         return;
     auto& preferences = Services::Get<IPreferences>();
     preferences.SetString(USER_PROFILE_VO_KEY, json);
     preferences.Flush();
+}
+
+UserModel::Holdings UserModel::HoldingsNow() const
+{
+    return {UserProfileVo.SoftCurrency, UserProfileVo.OwedWin, UserProfileVo.OwedLevelUpReward};
+}
+
+void UserModel::StoreChangedHoldings()
+{
+    if (_isProfileInitialized && m_saveHolds == 0 && HoldingsNow() != m_storedHoldings)
+        StoreProfileLocally();
 }
 
 /// The first write goes to the record in force, which may be a linked account's. With the preferences the link is

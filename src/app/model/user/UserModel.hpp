@@ -6,11 +6,13 @@
 #include "platform/scene/Singleton.hpp"
 
 #include <functional>
+#include <tuple>
 
 namespace glimmerpot
 {
 /// Owns the player's profile, decides how to sign in, and saves the profile on the device and in the cloud: within a
-/// second of a change, on pause and on quit.
+/// second of a change, on pause and on quit. A change of what the player owns, the balance or what is owed to it, is
+/// stored on the device at the end of the frame that made it, so that a kill loses no coin.
 class UserModel : public Component, public Singleton<UserModel>
 {
 public:
@@ -58,8 +60,20 @@ public:
     /// Saves a changed profile, and reports how the cloud write went. When none is made, nothing is reported.
     void SaveUserProfile(Completion onComplete = nullptr);
 
-    /// Saves a changed profile and waits for the disk: for what must not be lost, such as a purchase.
+    /// Saves a changed profile and waits for the disk: for what must not be lost, such as a purchase. Under a
+    /// `SaveHold` it succeeds at once and leaves the write to the save that ends the hold.
     [[nodiscard]] bool SaveDurably();
+
+    /// While one lives, the profile is not written: changes made together, such as the goods of a purchase and its
+    /// record, reach the disk together, by the durable save that ends the hold.
+    class SaveHold
+    {
+    public:
+        SaveHold() { ++Instance().m_saveHolds; }
+        ~SaveHold() { --Instance().m_saveHolds; }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+    };
 
     /// Writes the profile to the preferences whether or not it is due.
     void StoreProfileLocally() { StoreLocally(UserProfileVo.GetJson()); }
@@ -68,17 +82,26 @@ public:
     void ClearProfile(Completion onComplete);
 
 private:
+    /// What the player owns in coins: the balance and what the profile owes beside it.
+    using Holdings = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+
+    void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
     bool IsSaveDue() const;
     void StoreLocally(const std::string& json);
+    Holdings HoldingsNow() const;
+    /// Stores the profile on the device if the holdings have changed since it was last stored.
+    void StoreChangedHoldings();
     void WriteNewProfile(Completion onWritten);
 
     SavePoll m_savePoll;
     std::int64_t m_lastSavedProfileVersion = 0;
     std::uint64_t m_lastSavedChangeCount = 0;
     bool m_isStoredLocally = true;
+    Holdings m_storedHoldings;
     bool m_isSigningIn = false;
+    int m_saveHolds = 0;
 };
 } // namespace glimmerpot

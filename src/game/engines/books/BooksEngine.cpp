@@ -1,9 +1,11 @@
 #include "game/engines/books/BooksEngine.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "app/components/BrainScript.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "game/LevelEngineBoss.hpp"
+#include "game/common/Coins.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "game/components/OutcomeStore.hpp"
 #include "game/components/WinSounds.hpp"
@@ -65,9 +67,22 @@ void BooksEngine::OnReelStopped(int reel)
             NewSequence().InsertCallback(SPARKLE_DELAY, [this, cell] { _BookSelector->AddEffect(cell->Item()); });
 }
 
-WinList BooksEngine::FindWins()
+WinList BooksEngine::FindWins(const SymbolGrid& screen)
 {
-    return BooksRules::Get().Evaluate(_valce.Screen(), m_freeSpins._featureSymbol);
+    return BooksRules::Get().Evaluate(screen, m_freeSpins._featureSymbol);
+}
+
+/// A free spin pays its lines, and then the lines of its feature symbol once that has expanded.
+std::int64_t BooksEngine::WinOn(const SymbolGrid& screen)
+{
+    const std::int64_t lines = SlotMachine::WinOn(screen);
+    if (!IsFreeSpin())
+        return lines;
+    const int symbol = m_freeSpins._featureSymbol;
+    SymbolGrid expanded = screen;
+    for (const CellPosition position : BooksRules::ExpandingCells(screen, symbol))
+        expanded[position] = symbol;
+    return MathHelper::SaturatingAdd(lines, TotalWin(BooksRules::Get().SpocitajFeatureVyhru(expanded, symbol), _bet));
 }
 
 /// The total of a free spin includes all that the feature has won before, and so does its big-win popup.
@@ -80,7 +95,8 @@ void BooksEngine::TakeWins(WinList wins)
 
 void BooksEngine::TakeBigWin()
 {
-    _currentWin = 0;
+    // What the feature has gathered is in the popup's total, and stays owed while the bar takes it back.
+    OweUncountedWin(m_uncountedWin + std::exchange(_currentWin, 0));
     SlotMachine::TakeBigWin();
 
     // The popup has gone back to the level's music.

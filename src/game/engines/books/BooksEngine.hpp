@@ -24,7 +24,8 @@ public:
 private:
     Prototype DrawOutcome() override;
     void OnReelStopped(int reel) override;
-    WinList FindWins() override;
+    WinList FindWins(const SymbolGrid& screen) override;
+    std::int64_t WinOn(const SymbolGrid& screen) override;
     void TakeWins(WinList wins) override;
     void ShowResult() override;
     void TakeBigWin() override;

@@ -27,7 +27,7 @@ void DureZuzeraEngine::Awake()
 {
     _DureZuzeraLineSelector = &GetNode().Require<DureZuzeraLineSelector>("LineSelector");
     DureZuzeraFeatureGameScript = &GetNode().Require<DureZuzeraFeatureGame>("ChipWheel");
-    DureZuzeraFeatureGameScript->SignalDrawn.AddListener(this, [this](std::int64_t prize) { m_uncountedWin = prize; });
+    DureZuzeraFeatureGameScript->SignalDrawn.AddListener(this, [this](std::int64_t prize) { OweUncountedWin(prize); });
     DureZuzeraFeatureGameScript->SignalComplete.AddListener(this,
                                                             [this](std::int64_t prize) { FeatureGameComplete(prize); });
 }

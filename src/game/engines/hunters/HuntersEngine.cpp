@@ -170,9 +170,24 @@ void HuntersEngine::TakeFromStatic() const
     for (int reel = 0; reel < _valce.Count(); ++reel)
     {
         for (int row = 0; row < Rules().Info().rows; ++row)
-            if (const int pinned = _valce[reel]._staticItems[row]->_type; pinned != 0)
+            if (const int pinned = PinnedAt({reel, row}); pinned != 0)
                 _valce.At({reel, row}).SetType(pinned);
         _valce[reel].ClearStaticItems();
     }
+}
+
+int HuntersEngine::PinnedAt(CellPosition position) const
+{
+    return _valce[position.reel]._staticItems[position.row]->_type;
+}
+
+std::int64_t HuntersEngine::WinOn(const SymbolGrid& screen)
+{
+    SymbolGrid taken = screen;
+    for (int reel = 0; reel < screen.Reels(); ++reel)
+        for (int row = 0; row < screen.Rows(); ++row)
+            if (const int pinned = PinnedAt({reel, row}); pinned != 0)
+                taken[{reel, row}] = pinned;
+    return SlotMachine::WinOn(taken);
 }
 } // namespace glimmerpot

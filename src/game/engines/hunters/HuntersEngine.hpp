@@ -20,6 +20,8 @@ public:
 private:
     void OnReelStopped(int reel) override;
     void OnSpinComplete() override;
+    /// A spin pays with the pinned symbols in place.
+    std::int64_t WinOn(const SymbolGrid& screen) override;
     void ShowResult() override;
     float GetShowTime(const WinLineVo& win) const override;
     float GetCountTime(const WinLineVo& win) const override;
@@ -42,6 +44,8 @@ private:
     void PinToStatic() const;
     /// Hands the pinned symbols to the moving cells under them, which are what is evaluated.
     void TakeFromStatic() const;
+    /// The symbol pinned over a cell; 0 where none is.
+    int PinnedAt(CellPosition position) const;
 
     HuntersBonusGame m_bonus;
     FeatureWindow* HuntersFGWindow = nullptr;

@@ -90,13 +90,26 @@ void LuckyEngine::ShowValecFrame(int reel)
     ValecFrame->SetActive(true);
 }
 
-WinList LuckyEngine::FindWins()
+WinList LuckyEngine::FindWins(const SymbolGrid& screen)
 {
-    WinList wins = IsFreeSpin() ? WinList() : SlotMachine::FindWins();
+    WinList wins = IsFreeSpin() ? WinList() : SlotMachine::FindWins(screen);
     for (WinLineVo& win : wins)
         if (!win.IsOnPayLine())
             win._betWinMultiplier = 0;
     return wins;
+}
+
+std::int64_t LuckyEngine::WinOn(const SymbolGrid& screen)
+{
+    if (!IsFreeSpin())
+        return SlotMachine::WinOn(screen);
+    SymbolGrid pinned = PinnedScatters();
+    for (int reel = 0; reel < screen.Reels(); ++reel)
+        for (int row = 0; row < screen.Rows(); ++row)
+            if (screen[{reel, row}] == LuckySymbols::Scatter)
+                pinned[{reel, row}] = LuckySymbols::Scatter;
+    const std::int64_t prize = CoinsFor(LuckyRules::Get().ScatterPrize(pinned.Count(LuckySymbols::Scatter)), _bet);
+    return std::max<std::int64_t>(prize - _currentWin, 0);
 }
 
 void LuckyEngine::ShowResult()

@@ -23,7 +23,9 @@ private:
     float GetStopTime(int reel) const override;
     void OnReelStopped(int reel) override;
     void ShowValecFrame(int reel);
-    WinList FindWins() override;
+    WinList FindWins(const SymbolGrid& screen) override;
+    /// A free spin pays the prize of all the scatters pinned once it has stopped, in place of the bar's win.
+    std::int64_t WinOn(const SymbolGrid& screen) override;
     void ShowResult() override;
 
     // The presentation

@@ -40,7 +40,7 @@ void RariDododEngine::ShowResult()
     if (FindWin(_vyherneKombinacie, RariDododRules::LINE_NUMBER_SCATTER))
     {
         BeginFeature();
-        m_uncountedWin += FeaturePrize();
+        OweUncountedWin(m_uncountedWin + FeaturePrize());
     }
     SlotMachine::ShowResult();
 }

@@ -127,9 +127,14 @@ void TigersEngine::ReplaceFeatureTigers()
     turning.InsertCallback(tigers.Count() > 0 ? time + 0.5f : time, [this] { SlotMachine::OnSpinComplete(); });
 }
 
-WinList TigersEngine::FindWins()
+WinList TigersEngine::FindWins(const SymbolGrid& screen)
 {
-    return IsFreeSpin() ? TigersRules::Get().EvaluateBonusSpin(_valce.Screen()) : SlotMachine::FindWins();
+    return IsFreeSpin() ? TigersRules::Get().EvaluateBonusSpin(screen) : SlotMachine::FindWins(screen);
+}
+
+std::int64_t TigersEngine::WinOn(const SymbolGrid& screen)
+{
+    return SlotMachine::WinOn(IsFreeSpin() ? TigersRules::TurnWildTigers(screen, *m_game) : screen);
 }
 
 void TigersEngine::ShowResult()

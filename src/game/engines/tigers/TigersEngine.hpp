@@ -30,7 +30,9 @@ private:
     Prototype DrawOutcome() override;
     void OnSpinComplete() override;
     void ReplaceFeatureTigers();
-    WinList FindWins() override;
+    WinList FindWins(const SymbolGrid& screen) override;
+    /// A spin of the bonus game pays once its tigers have turned wild.
+    std::int64_t WinOn(const SymbolGrid& screen) override;
     void ShowResult() override;
     bool Shows(int lineNumber) const { return FindWin(_vyherneKombinacie, lineNumber) != nullptr; }
 

@@ -94,11 +94,16 @@ CellList TigersRules::WildTigerCells(const SymbolGrid& grid, const BonusGame& ga
     return cells;
 }
 
-float TigersRules::BonusSpinMultiplier(SymbolGrid grid, const BonusGame& game) const
+SymbolGrid TigersRules::TurnWildTigers(SymbolGrid grid, const BonusGame& game)
 {
     for (const CellPosition cell : WildTigerCells(grid, game))
         grid[cell] = Symbols::Wild;
-    return TotalMultiplier(EvaluateBonusSpin(grid));
+    return grid;
+}
+
+float TigersRules::BonusSpinMultiplier(SymbolGrid grid, const BonusGame& game) const
+{
+    return TotalMultiplier(EvaluateBonusSpin(TurnWildTigers(std::move(grid), game)));
 }
 
 Strip TigersRules::MakeTurningStrip(StripFiller& filler, int reel) const

@@ -58,6 +58,8 @@ public:
 
     /// The cells that turn wild in a bonus game, reel by reel from the second and bottom row first.
     static CellList WildTigerCells(const SymbolGrid& grid, const BonusGame& game);
+    /// The screen once those cells have turned wild, which is the one that a spin of the bonus game is paid on.
+    static SymbolGrid TurnWildTigers(SymbolGrid grid, const BonusGame& game);
 
     /// What a landed screen pays, in bets, as a spin of a bonus game.
     float BonusSpinMultiplier(SymbolGrid grid, const BonusGame& game) const;
