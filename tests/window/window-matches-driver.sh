@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Shows the same still moments in the players' window and in the driver's offscreen frame, at several sizes, and
-# fails unless the pictures agree. Usage: xvfb-run window-matches-driver.sh BIN_DIR [window-manager]
+# Shows the same still moments in the players' window and in the driver's offscreen frame, at several sizes and in
+# full screen, and fails unless the pictures agree. Usage: xvfb-run window-matches-driver.sh BIN_DIR [window-manager]
 set -euo pipefail
 bin=$1
 manager=${2:-}
@@ -26,10 +26,12 @@ drive() {
         fail "the driver: $(tail -3 "$work/drive.log")"
 }
 
-# Lines of the driver's script that take pictures of the present moment at every size: PREFIXNAME-WxH.png, and a
-# moment later PREFIXNAME-WxH-later.png, which shows what moves.
+# shots NAME PREFIX [SIZE...]: lines of the driver's script that take pictures of the present moment at each size, by
+# default every one: PREFIXNAME-WxH.png, and a moment later PREFIXNAME-WxH-later.png, which shows what moves.
 shots() {
-    for size in "${SIZES[@]}"; do
+    local sizes=("${@:3}") size
+    [ ${#sizes[@]} -gt 0 ] || sizes=("${SIZES[@]}")
+    for size in "${sizes[@]}"; do
         printf '%s\n' "resize $size" 'wait 2' "shot $work/$2$1-$size.png" 'wait 0.7' "shot $work/$2$1-$size-later.png"
     done
     echo "resize ${SIZES[0]}"
@@ -76,6 +78,12 @@ quit() {
     kill "$game"
     wait "$game" || fail "the game did not end in order"
     game=
+}
+
+# placed SIZE [X,Y]: whether the window has that size, and stands there.
+placed() {
+    xdotool getwindowgeometry "$window" >"$work/geometry"
+    grep -q "Geometry: $1\$" "$work/geometry" && { [ -z "${2:-}" ] || grep -q "Position: $2 " "$work/geometry"; }
 }
 
 resize() {
@@ -146,16 +154,32 @@ agrees() {
     done
 }
 
+# compare_at NAME SIZE [BENEATH]: the window as it stands beside the driver's picture of the moment at that size.
+compare_at() {
+    local share
+    agrees "$1" "$2" "${3:-}" || failed+=("$1 at $2")
+    awk -v s="$share" -v l="$left_out" -v m="$1 at $2${manager:+ with a window manager}" \
+        'BEGIN { printf "%s: %.3f %% differ, %.1f %% that moves left out\n", m, 100 * s, l }'
+}
+
 # compare_moment NAME [BENEATH]: the window, at every size, beside the driver's picture of the moment.
 compare_moment() {
-    local size share
+    local size
     for size in "${SIZES[@]}"; do
         resize "$size"
-        agrees "$1" "$size" "${2:-}" || failed+=("$1 at $size")
-        awk -v s="$share" -v l="$left_out" -v m="$1 at $size${manager:+ with a window manager}" \
-            'BEGIN { printf "%s: %.3f %% differ, %.1f %% that moves left out\n", m, 100 * s, l }'
+        compare_at "$1" "$size" "${2:-}"
     done
     resize "${SIZES[0]}"
+}
+
+# full_screen NAME: F11 has the window fill the screen, where it must show the moment whole, and Alt+Enter brings the
+# window back as it was.
+full_screen() {
+    xdotool key --window "$window" F11
+    eventually "the window filled the screen" placed "$screen" 0,0
+    compare_at "$1" "$screen"
+    xdotool key --window "$window" alt+Return
+    eventually "the window came back from full screen" placed "${SIZES[0]}"
 }
 
 # click NAME: clicks where the driver said that NAME is, in the order of its answers.
@@ -174,13 +198,19 @@ click() {
 driver_steps() {
     local step name
     while read -r step name _; do
-        case $step in tap) tap "$name" ;; shot) shots "$name" "${2:-}" ;; back) echo back ;; *) echo "$step $name" ;; esac
+        case $step in
+        tap) tap "$name" ;;
+        shot) shots "$name" "${2:-}" ;;
+        full) shots "$name" "${2:-}" "$screen" ;;
+        back) echo back ;;
+        *) echo "$step $name" ;;
+        esac
     done <<<"$1"
 }
 
 # play DATA_DIR SCRIPT: has the driver play and picture the script, with two seeds, then the window go through the
-# same moments. SCRIPT's lines are "tap NAME", "back", "wait S" and "shot NAME [BENEATH]", in the order of the
-# player's steps.
+# same moments. SCRIPT's lines are "tap NAME", "back", "wait S", "shot NAME [BENEATH]" and "full NAME", the last for
+# a moment in full screen, in the order of the player's steps.
 play() {
     local twin="$work/drive-data" own="$work/window-data" step name beneath
     rm -rf "$twin" "$own"
@@ -196,18 +226,22 @@ play() {
         tap) click "$name" ;;
         back) sleep 2 && xdotool key --window "$window" Escape ;;
         shot) compare_moment "$name" "$beneath" ;;
+        full) full_screen "$name" ;;
         wait) sleep "$name" ;;
         esac
     done <<<"$2"
     quit
 }
 
+has_manager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
 if [ -n "$manager" ]; then
     "$manager" >/dev/null 2>&1 &
     wm=$!
-    sleep 1
+    eventually "the window manager had started" has_manager
 fi
 failed=()
+screen=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
 
 # A first launch: the consent sheet, then the privacy policy.
 mkdir "$work/first"
@@ -218,6 +252,8 @@ play "$work/first" "$(printf '%s\n' 'wait 4' 'shot consent' 'tap SandboxConsent'
 mkdir "$work/saved"
 printf '%s\n' lobby 'set PlayerLevel 30' | drive "$work/saved"
 play "$work/saved" "$(printf '%s\n' 'tap GuestButton' 'wait 3' 'shot lobby' 'back' 'shot exit lobby' 'back' 'tap Zozidida' \
-    'wait 3' 'shot machine')"
+    'wait 3' 'shot machine' 'full machine')"
+remembered=$(cat "$work/window-data/window.txt")
+[ "$remembered" = "${SIZES[0]}" ] || failed+=("the window remembered $remembered after full screen, not ${SIZES[0]}")
 
-[ ${#failed[@]} -eq 0 ] || fail "the window does not draw what the driver draws: ${failed[*]}"
+[ ${#failed[@]} -eq 0 ] || fail "$(printf '%s; ' "${failed[@]}")"
