@@ -4,6 +4,7 @@
 set -euo pipefail
 bin=$1
 manager=${2:-}
+# KEEP names a folder in which to keep the pictures.
 work=${KEEP:-$(mktemp -d)}
 game=
 trap '[ -z "$game" ] || kill -KILL "$game"; [ -z "${wm:-}" ] || kill "$wm"; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
