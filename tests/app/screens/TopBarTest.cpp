@@ -137,7 +137,7 @@ TEST_F(TopBarTest, TheOfferHintCoversNoBadgeOfTheTilesAtAnySize)
     SpecialOfferManager::Instance().CreateOffer("specialOffer", 0);
     Drive("back\n wait 0.2\n expect shown TutorialInfo");
     const Node& bubble = Root().Require("TutorialInfo/Bubble");
-    for (const char* size : {"480x270", "960x540", "1280x720", "2400x1080", "3840x2160"})
+    for (const char* size : {"480x270", "960x540", "1280x720", "1440x1080", "2400x1080", "3840x2160"})
     {
         Drive(fmt::format("resize {}\n wait 0.1", size));
         int badges = 0;

@@ -1,7 +1,10 @@
 #include "app/CrossPromo.hpp"
 #include "app/model/server/ServerModel.hpp"
+#include "app/screens/ScreenHolder.hpp"
 #include "app/specialOffer/OfferConditions.hpp"
 #include "app/specialOffer/SpecialOfferManager.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/PointerRouter.hpp"
 #include "tests/support/StoreTest.hpp"
 
 namespace glimmerpot
@@ -181,6 +184,37 @@ TEST_F(Offers, AWelcomeBonusCollectedAsANewSessionBeginsIsNotOfferedAgain)
     Drive("until WelcomeBonusPopup\n wait 2");
     Engine().ActionStartApplicationVirtual();
     Drive("tap CollectButton\n wait 2\n expect popups == []");
+}
+
+TEST_F(Offers, OnAWidePhoneAnOffersButtonsLieOnItsPlateAndItsCloseButtonOnItsFrame)
+{
+    for (const char* window : {"2400x1080", "3024x1080"})
+        for (const char* popup :
+             {"PiggyBankFullPopup", "SpecialOffer/Choose3VideoPopup", "SpecialOffer/SpecialOfferPopup"})
+        {
+            SCOPED_TRACE(fmt::format("{} at {}", popup, window));
+            Drive(fmt::format("resize {}\n show {}\n wait 1", window, popup));
+            const Node& view = *ScreenHolder::Instance()._openedPopups.back()->Screen;
+            const Rect plate = view.Require("Panel/Plate").WorldRect();
+            const Rect left = view.Require("Panel/FrameLeft").WorldRect();
+            const Rect right = view.Require("Panel/FrameRight").WorldRect();
+            const Rect frame{glm::min(left.min, right.min), glm::max(left.max, right.max)};
+            for (const Button* button : view.GetComponentsInChildren<Button>())
+            {
+                const Node& node = button->GetNode();
+                if (!node.IsActiveInHierarchy())
+                    continue;
+                SCOPED_TRACE(node.Path());
+                const Rect drawn = node.WorldRect();
+                if (node.Name() == "CloseButton")
+                    EXPECT_TRUE(frame.Contains(drawn.Center()));
+                else
+                    EXPECT_EQ(drawn.Intersection(plate), drawn);
+                const Collider* front = PointerRouter::Current().HitTest(drawn.Center());
+                EXPECT_TRUE(front && &front->GetNode() == &node);
+            }
+            Drive("back\n wait 0.5");
+        }
 }
 } // namespace
 } // namespace glimmerpot
