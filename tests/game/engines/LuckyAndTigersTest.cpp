@@ -142,7 +142,7 @@ TEST_F(LuckyAndTigers, AnEyeCountdownTamperedBelowZeroIsDueAtOnce)
     }
 }
 
-TEST_F(LuckyAndTigers, TheJackpotIsPaidOnceWheneverTheMachineIsLeftAndNoWayOutIsOpenMeanwhile)
+TEST_F(LuckyAndTigers, TheMachineMayBeLeftWhileItsJackpotIsWonAndLeavingPaysItOnce)
 {
     // Seconds after the reels stop, or after the jackpot window has begun to open: the eye is counted at 0.2 s, the
     // window opens 2.8 s after the stop, counts from 0.5 s to 1.5 s and pays at 4 s.
@@ -152,7 +152,11 @@ TEST_F(LuckyAndTigers, TheJackpotIsPaidOnceWheneverTheMachineIsLeftAndNoWayOutIs
         double seconds;
     };
     const Moment MOMENTS[] = {{false, 0.1}, {false, 1}, {true, 0.2}, {true, 1}, {true, 3.8}};
-    for (const char* leaving : {"back", "show MainMenuScreen", "restart"})
+    const std::pair<const char*, const char*> LEAVINGS[] = {{"tap BackButton", "expect screen == MainMenuScreen"},
+                                                            {"back", "expect screen == MainMenuScreen"},
+                                                            {"tap MenuButton\n restart", "lobby"},
+                                                            {"restart", "lobby"}};
+    for (const auto& [leaving, after] : LEAVINGS)
         for (const auto& [inWindow, seconds] : MOMENTS)
         {
             const std::string moment = fmt::format("{} after {}, {} s", leaving, inWindow ? "window" : "stop", seconds);
@@ -161,13 +165,25 @@ TEST_F(LuckyAndTigers, TheJackpotIsPaidOnceWheneverTheMachineIsLeftAndNoWayOutIs
             const std::int64_t balance = Balance();
             Drive(inWindow ? "await shown TigerEyeJackpotWindow" : "wait 0");
             Drive(fmt::format("wait {}", seconds));
-            EXPECT_TRUE(AreButtonsLocked()) << moment;
+            Drive("expect target BackButton\n expect target MenuButton");
             Drive(leaving);
+            Drive(after);
             Drive("wait 7");
             EXPECT_EQ(Balance(), balance + jackpot) << moment;
             EXPECT_EQ(ProfileHelper::Profile().TigersJackpot, 0) << moment;
             EXPECT_EQ(ProfileHelper::Profile().TigersJackpotCounter, 0) << moment;
         }
+}
+
+TEST_F(LuckyAndTigers, AJackpotWindowThatTheMenuInterruptsPaysOnceWhenItGoesOn)
+{
+    Open("Tigers");
+    const std::int64_t jackpot = SpinToAJackpotAlone(m_driver);
+    const std::int64_t balance = Balance();
+    Drive("await shown TigerEyeJackpotWindow\n wait 1\n tap MenuButton\n wait 5\n back\n wait 7");
+    Drive("expect screen == LevelScreen\n expect not shown TigerEyeJackpotWindow\n lobby");
+    EXPECT_EQ(Balance(), balance + jackpot);
+    EXPECT_EQ(ProfileHelper::Profile().TigersJackpot, 0);
 }
 
 TEST_F(LuckyAndTigers, AKillDuringTheJackpotWindowLeavesTheJackpotForTheNextEye)

@@ -63,10 +63,13 @@ void MergeRecord(const std::string& dataId, const std::string& text, FirebaseDB:
         Services::Get<DataDirectory>().KeepCopy(std::string(FirebaseDB::DATA_LOCATION) + '-' + dataId, text);
         return Report(onGetData, false, std::nullopt);
     }
-    if (merge == FirebaseDB::Merge::OnlyNewer)
-        UserModel::Instance().TakeNewerFromDatabase(std::move(*profile));
-    else
-        UserModel::Instance().RewriteDataFromDatabase(std::move(*profile));
+    UserModel& owner = UserModel::Instance();
+    switch (merge)
+    {
+    case FirebaseDB::Merge::TieGoesToCloud: owner.RewriteDataFromDatabase(std::move(*profile)); break;
+    case FirebaseDB::Merge::KeepingThisDevice: owner.TakeSharedRecord(std::move(*profile)); break;
+    case FirebaseDB::Merge::OnlyNewer: owner.TakeNewerFromDatabase(std::move(*profile)); break;
+    }
     Report(onGetData, true, envelope);
 }
 } // namespace
@@ -125,7 +128,7 @@ void FirebaseDB::LinkWithSignInService(ESignInService signInService, const std::
         // would replace it.
         return ReadRecord(dataId, Merge::OnlyNewer, [=](bool, const auto&) { Report(onLinked, false, std::nullopt); });
     }
-    ReadRecord(dataId, Merge::TieGoesToCloud, [=, this](bool found, const std::optional<UserData>& envelope) {
+    ReadRecord(dataId, MergeFor(true), [=, this](bool found, const std::optional<UserData>& envelope) {
         // One flush stores the link with the merged profile. Were the link stored alone, a restart would carry on
         // with the unmerged profile and save it over the account's record.
         m_identity.SwitchTo(signInService, dataId);
@@ -136,7 +139,15 @@ void FirebaseDB::LinkWithSignInService(ESignInService signInService, const std::
 
 void FirebaseDB::ReadUserProfile(ReadCompletion onGetData)
 {
-    ReadRecord(DataId(), Merge::TieGoesToCloud, std::move(onGetData));
+    ReadRecord(DataId(), MergeFor(!IsAnonymous()), std::move(onGetData));
+}
+
+/// The device's own record holds this device's profile as it last saved it. An account's record may hold another
+/// device's since, and a profile with a history here must not lose what only this device holds when taking it.
+FirebaseDB::Merge FirebaseDB::MergeFor(bool isAccountRecord)
+{
+    const bool hasHistory = UserModel::Instance().UserProfileVo.Version > 0;
+    return isAccountRecord && hasHistory ? Merge::KeepingThisDevice : Merge::TieGoesToCloud;
 }
 
 void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData)

@@ -25,6 +25,8 @@ public:
     {
         /// `UserModel::RewriteDataFromDatabase`.
         TieGoesToCloud,
+        /// `UserModel::TakeSharedRecord`.
+        KeepingThisDevice,
         /// `UserModel::TakeNewerFromDatabase`.
         OnlyNewer
     };
@@ -71,6 +73,7 @@ public:
 
 private:
     void ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData);
+    static Merge MergeFor(bool isAccountRecord);
     void UnLinkFromSignInService(UserData currentUserData, Completion onComplete);
     void RetryLater(std::function<void()> attempt);
 

@@ -5,8 +5,8 @@ namespace glimmerpot
 struct BoughtGameProductVO;
 struct UserProfileVo;
 
-/// What a profile on this device may hold that a newer one from the cloud lacks, and that taking the newer one must
-/// not lose: the purchases granted here, and the coins that this device's last run left owed.
+/// What a profile on this device may hold that an account's record, which other devices share, lacks, and that taking
+/// the record must not lose: the purchases granted here, and the coins that this device's runs left owed.
 class ProfileCarryOver
 {
 public:

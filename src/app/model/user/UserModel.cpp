@@ -104,9 +104,14 @@ void UserModel::TakeNewerFromDatabase(glimmerpot::UserProfileVo databasePlayerDa
 {
     Log::Info("TakeNewerFromDatabase UserProfileVo {} databasePlayerData {}", UserProfileVo.Version,
               databasePlayerData.Version);
-    if (databasePlayerData.Version <= UserProfileVo.Version)
-        return;
-    ProfileCarryOver::Into(databasePlayerData, UserProfileVo);
+    if (databasePlayerData.Version > UserProfileVo.Version)
+        TakeSharedRecord(std::move(databasePlayerData));
+}
+
+void UserModel::TakeSharedRecord(glimmerpot::UserProfileVo databasePlayerData)
+{
+    if (databasePlayerData.Version >= UserProfileVo.Version)
+        ProfileCarryOver::Into(databasePlayerData, UserProfileVo);
     RewriteDataFromDatabase(std::move(databasePlayerData));
 }
 

@@ -51,8 +51,11 @@ public:
 
     /// The merge rule: the higher version wins, and a tie goes to the cloud.
     void RewriteDataFromDatabase(glimmerpot::UserProfileVo databasePlayerData);
-    /// For a returning player, whose record another device may have saved since: only a higher version is taken, and
-    /// it keeps what only this device holds (`ProfileCarryOver`). Otherwise nothing happens.
+    /// The merge rule for an account's record, which other devices share, met by a profile that has a history here:
+    /// what is taken keeps what only this device holds (`ProfileCarryOver`).
+    void TakeSharedRecord(glimmerpot::UserProfileVo databasePlayerData);
+    /// For a returning player, whose record another device may have saved since: only a higher version is taken, as
+    /// `TakeSharedRecord` takes it. Otherwise nothing happens.
     void TakeNewerFromDatabase(glimmerpot::UserProfileVo databasePlayerData);
 
     // Saving.

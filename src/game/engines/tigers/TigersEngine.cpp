@@ -180,7 +180,6 @@ void TigersEngine::ScheduleEnd(Sequence& presentation, float time)
     else if (Shows(TigersRules::LINE_NUMBER_TIGER_EYE) && TigerEyeScript::DoesNextEyeWin())
     {
         m_isJackpotWon = true;
-        RefreshButtons();
         presentation.InsertCallback(time + 1, [this] { ShowTigerEyeJackpotWindow(); });
     }
     else

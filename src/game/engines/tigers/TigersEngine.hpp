@@ -24,7 +24,6 @@ private:
     /// Leaving the machine, which ends the jackpot window, pays a jackpot that it has not paid yet.
     void OnDestroy() override;
     void OnApplicationQuit() override;
-    bool GetIsButtonsDisabled() const override { return SlotMachine::GetIsButtonsDisabled() || m_isJackpotWon; }
 
     // The spin
     Prototype DrawOutcome() override;
@@ -58,8 +57,8 @@ private:
     FreeSpinCounter* FeatureSpinsScript = nullptr;
     const TigersRules::BonusGame* m_game = nullptr;
     TigersBonusSpins m_spins;
-    /// From the presentation of the eye that wins the jackpot until the jackpot is paid. Meanwhile the machine cannot
-    /// be left by the top bar.
+    /// From the presentation of the eye that wins the jackpot until the jackpot is paid. The machine may be left
+    /// meanwhile, as after any spin without a win to collect: leaving pays it.
     bool m_isJackpotWon = false;
 };
 } // namespace glimmerpot

@@ -217,6 +217,36 @@ TEST_P(ProfileJourney, AReturningLinkedPlayerTakesTheAccountsRecordOnlyWhenItIsN
     EXPECT_EQ(CoinsInCloud(accountId), 7'000'000);
 }
 
+TEST_P(ProfileJourney, AFirstLinkTakesTheAccountsRecordAsAReturningPlayerDoes)
+{
+    // A kill left a win owed on the first device, and its record holds it too.
+    Play("first");
+    Link("Alex");
+    const std::string accountId = Cloud().DataId();
+    SetCoins(5'000'000, 100);
+    Profile().OwedWin = 3'000;
+    Wait(2);
+    Crash();
+
+    // A guest who has bought coins on the second device links to the account.
+    Play("second");
+    Profile().ProductsOwnedList.push_back({.GameProductId = "coins-1", .Session = 1, .CreditsPurchased = 100'000});
+    Profile().GrantedTransactionIds.push_back("transaction-1");
+    Profile().Save();
+    Link("Alex");
+    EXPECT_EQ(Profile().SoftCurrency, 5'100'000) << "the account's coins and the purchase made here";
+    EXPECT_EQ(Profile().GrantedTransactionIds, std::vector<std::string>{"transaction-1"});
+    EXPECT_EQ(Profile().OwedWin, 0);
+    Launch("second", START_UP_SECONDS + 2);
+    EXPECT_EQ(Profile().SoftCurrency, 5'100'000) << "the first device's owed win is not paid here";
+    Wait(2);
+
+    Launch("first", START_UP_SECONDS + 2);
+    EXPECT_EQ(Profile().SoftCurrency, 5'103'000) << "but where it was left, once";
+    Wait(2);
+    EXPECT_EQ(CoinsInCloud(accountId), 5'103'000);
+}
+
 TEST_P(ProfileJourney, AnInterruptedLinkLeavesTheAccountsRecordAlone)
 {
     Play("first");
