@@ -28,12 +28,14 @@ drive() {
 }
 
 # shots NAME PREFIX [SIZE...]: lines of the driver's script that take pictures of the present moment at each size, by
-# default every one: PREFIXNAME-WxH.png, and a moment later PREFIXNAME-WxH-later.png, which shows what moves.
+# default every one: PREFIXNAME-WxH.png, and then PREFIXNAME-WxH-later.png and PREFIXNAME-WxH-latest.png, which show
+# what moves.
 shots() {
     local sizes=("${@:3}") size
     [ ${#sizes[@]} -gt 0 ] || sizes=("${SIZES[@]}")
     for size in "${sizes[@]}"; do
-        printf '%s\n' "resize $size" 'wait 2' "shot $work/$2$1-$size.png" 'wait 0.7' "shot $work/$2$1-$size-later.png"
+        printf '%s\n' "resize $size" 'wait 2' "shot $work/$2$1-$size.png" 'wait 0.7' "shot $work/$2$1-$size-later.png" \
+            'wait 1.6' "shot $work/$2$1-$size-latest.png"
     done
     echo "resize ${SIZES[0]}"
 }
@@ -112,13 +114,20 @@ changes() {
     compare -fuzz "$3" -highlight-color white -lowlight-color black -compose Src "$1" "$2" "$4" 2>/dev/null || true
 }
 
+# moved PICTURE FUZZ MASK: makes the mask white where the driver's later pictures of the moment differ from the first.
+moved() {
+    changes "$work/$1.png" "$work/$1-later.png" "$2" "$3"
+    changes "$work/$1.png" "$work/$1-latest.png" "$2" "$work/latest.png"
+    convert "$3" "$work/latest.png" -compose Lighten -composite "$3"
+}
+
 # moving NAME SIZE [BENEATH]: a mask, white where the pictures of the moment may differ by right. Over time: a sparkle,
 # a turning wheel, with their edges. With the seed: the box that holds what luck draws, such as the symbols that a
-# machine shows when it opens. A popup over a blurred picture of the moment BENEATH it also leaves out where much moved
-# there, since the window may have caught that at another step of its movement.
+# machine shows when it opens. A popup over a blurred picture of the moment BENEATH it also leaves out what moved
+# there by more than the tolerance, since the window may have caught that at another step of its movement.
 moving() {
     local mask="$work/$1-$2-moving.png" luck
-    changes "$work/$1-$2.png" "$work/$1-$2-later.png" 1% "$mask"
+    moved "$1-$2" 1% "$mask"
     convert "$mask" -morphology Dilate Disk:4 "$mask"
     luck=$(convert "$work/$1-$2.png" "$work/luck-$1-$2.png" -compose Difference -composite -threshold 1% -format %@ \
         info: 2>/dev/null)
@@ -126,7 +135,7 @@ moving() {
     [[ $luck == 0x0* ]] || convert "$mask" -fill white -draw "rectangle $(tr 'x+' '  ' <<<"$luck" |
         awk '{ print $3 "," $4, $3 + $1 - 1 "," $4 + $2 - 1 }')" "$mask"
     if [ -n "${3:-}" ]; then
-        changes "$work/$3-$2.png" "$work/$3-$2-later.png" 25% "$work/other.png"
+        moved "$3-$2" "$TOLERANCE" "$work/other.png"
         convert "$mask" \( "$work/other.png" -morphology Dilate Disk:16 \) -compose Lighten -composite "$mask"
     fi
     echo "$mask"
