@@ -182,6 +182,8 @@ private:
     FeaturePhase m_feature = FeaturePhase::None;
     int m_playerLevel = 0;
     bool m_awaitsBigWinPopup = false;
+    /// The total that the big-win popup opened with, before a video could raise it.
+    std::int64_t m_announcedWin = 0;
     std::int64_t m_totalPaidOut = 0;
 };
 } // namespace glimmerpot

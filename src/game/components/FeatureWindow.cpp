@@ -70,10 +70,10 @@ Sequence& FeatureWindow::ShowFinalWinWindow(std::string_view panel, std::int64_t
 {
     auto& label = GetNode().Require(panel).Require<TextHelper>("WinCreditText");
     label.SetPrefix("$");
+    label.StopTweeen();
     label.SetNumber(0);
-    return ShowPanelFor(panel, seconds, std::move(onClosed)).InsertCallback(COUNT_START, [&label, winCredit] {
-        label.SetNumberWithAnimation(winCredit, COUNT_TIME);
-    });
+    // The count is part of the window's timeline, so that it waits with it while the machine is hidden.
+    return ShowPanelFor(panel, seconds, std::move(onClosed)).Insert(COUNT_START, label.CountTo(winCredit, COUNT_TIME));
 }
 
 void FeatureWindow::HideAll()

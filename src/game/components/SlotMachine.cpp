@@ -222,6 +222,12 @@ void SlotMachine::ShowBasicResult()
     PrepareRiskButton();
 }
 
+void SlotMachine::OfferWinOfPaidSpin()
+{
+    if (!IsFeatureRunning() || !m_isFreeSpin)
+        OfferWin();
+}
+
 void SlotMachine::CelebrateBigWin()
 {
     PlaySound(&SoundModel::MegaWinStart, BIG_WIN_START_VOLUME);

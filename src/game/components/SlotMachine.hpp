@@ -60,6 +60,9 @@ protected:
     virtual void ShowResult();
     /// The presentation, with a waiting win offered for collecting or gambling.
     void ShowBasicResult();
+    /// Offers a waiting win, unless a free spin of the feature under way has brought it: the paid spin that opens a
+    /// feature offers its win too, and a feature that has ended offers all that it has gathered.
+    void OfferWinOfPaidSpin();
 
     // The presentation
 

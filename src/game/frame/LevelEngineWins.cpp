@@ -1,5 +1,6 @@
 #include "game/LevelEngine.hpp"
 
+#include "External_Assets/Utils/MathHelper.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/EffectHelper.hpp"
 #include "app/components/RateUsMediator.hpp"
@@ -53,6 +54,7 @@ void LevelEngine::AddToCurrentWin(std::int64_t coins, float countSeconds)
 void LevelEngine::AnnounceBigWin()
 {
     m_awaitsBigWinPopup = true;
+    m_announcedWin = _totalWin;
     PauseAutoSpin();
     NewSequence().InsertCallback(BIG_WIN_POPUP_DELAY, [this] {
         if (!OpenPopup(_winType == WIN_TYPE_MEGA_WIN ? "MegaWinPopup" : "BigWinPopup"))
@@ -60,8 +62,10 @@ void LevelEngine::AnnounceBigWin()
     });
 }
 
+/// What a video has raised the total by is owed on top of what the spin has still to count after the popup.
 void LevelEngine::TakeBigWin()
 {
+    m_uncountedWin = MathHelper::SaturatingAdd(m_uncountedWin, std::max<std::int64_t>(_totalWin - m_announcedWin, 0));
     AddToCurrentWin(_totalWin, BIG_WIN_COUNT_TIME);
 }
 

@@ -132,11 +132,12 @@ TEST_F(TopBarTest, OnlyTheFirstOfferGetsAHint)
     SpecialOfferManager::Instance().CreateOffer("specialOfferBig", 0);
     Drive("back\n wait 0.2\n expect not shown TutorialInfo");
 }
-TEST_F(TopBarTest, TheOfferHintCoversNoBadgeOfTheTilesAtAnySize)
+TEST_F(TopBarTest, TheOfferHintCoversNoBadgeOfTheTilesAtAnySizeAndItsTipReachesUpToTheBar)
 {
     SpecialOfferManager::Instance().CreateOffer("specialOffer", 0);
     Drive("back\n wait 0.2\n expect shown TutorialInfo");
     const Node& bubble = Root().Require("TutorialInfo/Bubble");
+    const Node& tip = Root().Require("TutorialInfo/Tip");
     for (const char* size : {"480x270", "960x540", "1280x720", "1440x1080", "2400x1080", "3840x2160"})
     {
         Drive(fmt::format("resize {}\n wait 0.1", size));
@@ -150,6 +151,10 @@ TEST_F(TopBarTest, TheOfferHintCoversNoBadgeOfTheTilesAtAnySize)
             EXPECT_TRUE(bubble.WorldRect().Intersection(badge.WorldRect()).IsEmpty()) << size;
         }
         EXPECT_GE(badges, 2) << size;
+
+        const Rect bar = ListaTopScript::Instance().GetNode().WorldRect();
+        EXPECT_NEAR(tip.WorldRect().max.y, bar.min.y, bar.Size().y * 0.1) << size << ": the tip ends at the bar";
+        EXPECT_LT(tip.WorldRect().min.y, bubble.WorldRect().max.y) << size << ": the tip leaves the bubble";
     }
 }
 } // namespace

@@ -69,6 +69,16 @@ TEST_F(LuckyAndTigers, LuckyPaysOnePrizeByThePinnedScattersAndAutoplayGoesOn)
     Drive("expect popups == []");
 }
 
+TEST_F(LuckyAndTigers, LuckysTriggerOffersItsLineWinUntilTheFreeSpinsBegin)
+{
+    Open("Lucky");
+    // Three scatters on the top row, and five of a kind on the next.
+    constexpr std::string_view TRIGGER = "A1A2A/11111/34567/56781";
+    const ScreenStoreInPlay trigger(MachineId::Lucky, {{TRIGGER}, {TRIGGER, 0.4f}});
+    Drive("tap Spin\n await machine.spinning == false\n expect text BigText == COLLECT\n expect shown Gamble");
+    Drive("within 10 shown FeatureSpinsWindow\n await not shown FeatureSpinsWindow\n expect not shown Gamble");
+}
+
 TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
 {
     Open("Tigers");

@@ -1,8 +1,10 @@
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/user/UserProfileVo.hpp"
+#include "app/screens/ScreenHolder.hpp"
 #include "game/common/MachineInfo.hpp"
 #include "tests/support/MachineTest.hpp"
 #include "tools/drive/PlainPlayer.hpp"
+#include "tools/drive/Pointer.hpp"
 
 #include <fmt/core.h>
 
@@ -15,6 +17,9 @@ namespace
 class KillTest : public MachineTest
 {
 protected:
+    /// Features played on each machine, enough for a free spin of every kind.
+    static constexpr int FEATURES = 3;
+
     void SetUp() override { Open("Zozidida"); }
 
     /// The next paid spin fills the level.
@@ -38,6 +43,13 @@ protected:
     {
         const std::int64_t need = ProfileHelper::GetExperienceNeedForNextLevel(ProfileHelper::GetPlayerLevel());
         return need / 5;
+    }
+
+    /// What the player owns in coins, paid or owed.
+    static std::int64_t Holdings()
+    {
+        const UserProfileVo& profile = ProfileHelper::Profile();
+        return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
     }
 
     /// Red, once the card is there, and runs until the guess is known but not yet shown.
@@ -178,33 +190,49 @@ TEST_F(KillTest, EveryMachineOwesFromTheChargeOnWhatItsScreenWillPay)
 
 TEST_F(KillTest, EveryFreeSpinIsOwedFromItsStartAndNothingChangesWhatIsOwedUntilTheNext)
 {
-    for (const char* machine : {"Books", "Lucky", "Tigers", "Hunters"})
+    struct Case
     {
-        SCOPED_TRACE(machine);
+        const char* machine;
+        /// Lucky's bar takes the prize of the pinned scatters as its feature begins, before the first free spin.
+        bool fromTheCharge;
+    };
+    for (const auto& [machine, fromTheCharge] :
+         {Case{"Books", true}, {"Tigers", true}, {"Hunters", true}, {"DiruzOravid", true}, {"Lucky", false}})
+    {
         Open(machine);
-        SpinTo("feature");
-        ASSERT_TRUE(Machine().IsFeatureRunning());
-        const auto holdings = [] {
-            const UserProfileVo& profile = ProfileHelper::Profile();
-            return profile.SoftCurrency + profile.OwedWin + profile.OwedLevelUpReward;
-        };
-        std::optional<std::int64_t> sinceTheLastStart;
-        int freeSpins = 0;
-        bool wasSpinning = false;
-        PlainPlayer(m_driver).PlayUntil([&] {
-            if (!std::exchange(wasSpinning, Machine().IsSpinning()) && Machine().IsSpinning())
-            {
-                sinceTheLastStart = holdings();
-                ++freeSpins;
-            }
-            else if (sinceTheLastStart && holdings() != *sinceTheLastStart)
-            {
-                ADD_FAILURE() << "free spin " << freeSpins << " owed " << *sinceTheLastStart << ", then " << holdings();
-                sinceTheLastStart = holdings();
-            }
-            return Machine().IsAtRest();
-        });
-        EXPECT_GT(freeSpins, 0);
+        for (int feature = 0; feature < FEATURES; ++feature)
+        {
+            SCOPED_TRACE(fmt::format("{}, feature {}", machine, feature));
+            PlainPlayer(m_driver).PlayUntil([] { return Pointer::FindTarget("Spin").has_value(); });
+            Drive("force feature\n tap Spin");
+            std::optional<std::int64_t> sinceTheLastStart;
+            if (fromTheCharge)
+                sinceTheLastStart = Holdings();
+            int freeSpins = 0;
+            bool sawFeature = false;
+            bool wasSpinning = true;
+            std::int64_t lastTotal = Machine()._totalWin;
+            PlainPlayer(m_driver).PlayUntil([&] {
+                // A spin of Hunters that its screen respins is evaluated, and respun, in the frame it stops.
+                const bool isNewSpin = Machine().IsSpinning() && (!wasSpinning || Machine()._totalWin != lastTotal);
+                wasSpinning = Machine().IsSpinning();
+                lastTotal = Machine()._totalWin;
+                sawFeature |= Machine().IsFeatureRunning();
+                if (isNewSpin)
+                {
+                    sinceTheLastStart = Holdings();
+                    ++freeSpins;
+                }
+                else if (sinceTheLastStart && Holdings() != *sinceTheLastStart)
+                {
+                    ADD_FAILURE() << "free spin " << freeSpins << " owed " << *sinceTheLastStart << ", then "
+                                  << Holdings();
+                    sinceTheLastStart = Holdings();
+                }
+                return Machine().IsAtRest();
+            });
+            EXPECT_TRUE(sawFeature);
+        }
     }
 }
 
@@ -236,6 +264,45 @@ TEST_F(KillTest, AFreeSpinInFlightPaysWhatItsScreenShowsAtAQuitOrAKill)
         EXPECT_EQ(Balance(), expected);
     }
     m_driver.Launch();
+}
+
+TEST_F(KillTest, WhatAVideoAddsToABigWinOfAFreeSpinIsOwedBesideTheExpansionStillToCome)
+{
+    Open("Books");
+    const auto isCelebrating = [] {
+        return ScreenHolder::Instance().IsPopupOpen("MegaWinPopup") ||
+               ScreenHolder::Instance().IsPopupOpen("BigWinPopup");
+    };
+    int doubled = 0;
+    for (int feature = 0; feature < 2; ++feature)
+    {
+        PlainPlayer(m_driver).PlayUntil([] { return Pointer::FindTarget("Spin").has_value(); });
+        Drive("force feature\n tap Spin\n await machine.spinning == false");
+        std::optional<std::int64_t> sinceTheCollect;
+        while (!Machine().IsAtRest())
+        {
+            PlainPlayer(m_driver).PlayUntil([&] {
+                if (sinceTheCollect && !Machine().IsSpinning() && Holdings() != *sinceTheCollect)
+                    ADD_FAILURE() << "feature " << feature << " owed " << *sinceTheCollect << ", then " << Holdings();
+                if (Machine().IsSpinning() || Holdings() != sinceTheCollect.value_or(Holdings()))
+                    sinceTheCollect.reset();
+                return Pointer::FindTarget("DoubleButton") || Machine().IsAtRest() ||
+                       (Machine().IsFeatureRunning() && Machine().AwaitsPress() && Pointer::FindTarget("Spin"));
+            });
+            if (!Pointer::FindTarget("DoubleButton"))
+            {
+                // Every free spin a big win.
+                if (!Machine().IsAtRest())
+                    Drive("force 20\n tap Spin");
+                continue;
+            }
+            Drive("tap DoubleButton");
+            m_driver.WaitFor([&] { return !isCelebrating(); });
+            sinceTheCollect = Holdings();
+            ++doubled;
+        }
+    }
+    EXPECT_GT(doubled, 0);
 }
 } // namespace
 } // namespace glimmerpot

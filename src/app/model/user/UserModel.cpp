@@ -144,10 +144,10 @@ bool UserModel::SaveDurably()
 /// The empty text of a profile that could not be serialised must not replace a good record.
 void UserModel::StoreLocally(const std::string& json)
 {
-    m_storedHoldings = HoldingsNow();
     m_isStoredLocally = !json.empty();
     if (!m_isStoredLocally)
         return;
+    m_storedHoldings = HoldingsNow();
     auto& preferences = Services::Get<IPreferences>();
     preferences.SetString(USER_PROFILE_VO_KEY, json);
     preferences.Flush();

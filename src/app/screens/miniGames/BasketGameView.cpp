@@ -143,8 +143,10 @@ void BasketGameView::ShowFinalWinWindow()
     const std::int64_t prize = FruitContainers[WinSymbol - 1]->WinCredits;
     auto& amount = window.Require<TextHelper>("WinCreditText");
     amount.SetPrefix("$");
+    // Empty while the window grows in; the count begins at 0.
     amount.StopTweeen();
     amount.SetNumber(0);
+    amount.SetText("");
     Node& panel = window.Require("PanelEnd");
     panel.SetScale(0);
     ScheduleEnd(Sequence(*this)

@@ -28,7 +28,8 @@ void BookSelector::Awake()
 void BookSelector::AddPosition(const Node& book)
 {
     if (m_index < _BookSelector.size())
-        LayOver(*_BookSelector[m_index++], book);
+        LayOver(*_BookSelector[m_index], book);
+    ++m_index;
 }
 
 void BookSelector::AddEffect(const Node& book)

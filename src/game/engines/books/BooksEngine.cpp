@@ -8,6 +8,7 @@
 #include "game/common/Coins.hpp"
 #include "game/components/ListaBotScript.hpp"
 #include "game/components/OutcomeStore.hpp"
+#include "game/components/SpinButtonScript.hpp"
 #include "game/components/WinSounds.hpp"
 #include "game/engines/books/BookSelector.hpp"
 #include "game/engines/books/BooksFeautureGamesWindowsScript.hpp"
@@ -98,10 +99,13 @@ void BooksEngine::TakeBigWin()
     // What the feature has gathered is in the popup's total, and stays owed while the bar takes it back.
     OweUncountedWin(m_uncountedWin + std::exchange(_currentWin, 0));
     SlotMachine::TakeBigWin();
+    if (!IsFreeSpin())
+        return;
 
-    // The popup has gone back to the level's music.
-    if (IsFreeSpin())
-        PlayMusic(&SoundModel::FeatureGameSoundtrack);
+    // The popup has gone back to the level's music. The feature's win waits in the bar, which the spin button says
+    // until the next free spin, unless autoplay resumes.
+    PlayMusic(&SoundModel::FeatureGameSoundtrack);
+    ListaBot->SetSpinState(SpinButtonScript::STATE_COLLECT);
 }
 
 void BooksEngine::ShowResult()
@@ -116,12 +120,8 @@ void BooksEngine::ShowResult()
 
 void BooksEngine::PrepareRiskButton()
 {
-    if (!_isWin)
-        return;
-    if (IsFeatureRunning() && IsFreeSpin())
-        return ListaBot->WithdrawGamble();
-    OfferWin();
-    if (_padliKnihy)
+    OfferWinOfPaidSpin();
+    if (_isWin && (_padliKnihy || (IsFeatureRunning() && IsFreeSpin())))
         ListaBot->WithdrawGamble();
 }
 

@@ -26,8 +26,9 @@ private:
     float GetShowTime(const WinLineVo& win) const override;
     float GetCountTime(const WinLineVo& win) const override;
     void ScheduleEnd(Sequence& presentation, float time) override;
-    /// The spin that opens the bonus game offers its win too, until the start window closes.
-    void PrepareRiskButton() override { OfferWin(); }
+    /// A paid spin offers its win, also the one that opens the bonus game, until the start window closes. The bonus
+    /// spins offer nothing: their wins gather in the bar until the final window.
+    void PrepareRiskButton() override { OfferWinOfPaidSpin(); }
     bool ShowsScatterWin() const;
 
     void BeginBonusGame();

@@ -8,6 +8,7 @@
 #include "game/common/WinPrototypeVo.hpp"
 #include "game/components/FeatureWindow.hpp"
 #include "game/components/FreeSpinCounter.hpp"
+#include "game/components/ListaBotScript.hpp"
 #include "game/components/MachineSetup.hpp"
 #include "game/components/ValecScript.hpp"
 #include "game/components/WinSounds.hpp"
@@ -108,8 +109,11 @@ std::int64_t LuckyEngine::WinOn(const SymbolGrid& screen)
         for (int row = 0; row < screen.Rows(); ++row)
             if (screen[{reel, row}] == LuckySymbols::Scatter)
                 pinned[{reel, row}] = LuckySymbols::Scatter;
-    const std::int64_t prize = CoinsFor(LuckyRules::Get().ScatterPrize(pinned.Count(LuckySymbols::Scatter)), _bet);
-    return std::max<std::int64_t>(prize - _currentWin, 0);
+    // The bar shows the running prize after every free spin but the last, and the feature's prize after that.
+    const int scatters = pinned.Count(LuckySymbols::Scatter);
+    const LuckyRules& rules = LuckyRules::Get();
+    const float bets = m_freeSpins.SpinsLeft() > 0 ? rules.RunningPrize(scatters) : rules.ScatterPrize(scatters);
+    return std::max<std::int64_t>(CoinsFor(bets, _bet) - _currentWin, 0);
 }
 
 void LuckyEngine::ShowResult()
@@ -147,6 +151,7 @@ void LuckyEngine::ScheduleEnd(Sequence& presentation, float time)
 
 void LuckyEngine::PadliScatters()
 {
+    ListaBot->WithdrawGamble();
     ClearWinlines();
     _valce.SetAllDisabled(false);
     GetNode().Require<Text>("FeatureSpinsWindowText").SetText(std::to_string(m_freeSpins.SpinsLeft()));

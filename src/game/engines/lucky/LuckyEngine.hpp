@@ -24,9 +24,13 @@ private:
     void OnReelStopped(int reel) override;
     void ShowValecFrame(int reel);
     WinList FindWins(const SymbolGrid& screen) override;
-    /// A free spin pays the prize of all the scatters pinned once it has stopped, in place of the bar's win.
+    /// A free spin pays, in place of the bar's win, the prize of all the scatters pinned once it has stopped: the
+    /// running prize, or the feature's after the last free spin.
     std::int64_t WinOn(const SymbolGrid& screen) override;
     void ShowResult() override;
+    /// A paid spin offers its win, also the one whose scatters open the free spins, until they begin. The free spins
+    /// offer nothing until their prize has been shown.
+    void PrepareRiskButton() override { OfferWinOfPaidSpin(); }
 
     // The presentation
     float GetShowTime(const WinLineVo&) const override { return 0.5f; }

@@ -15,9 +15,9 @@ namespace glimmerpot
 namespace
 {
 constexpr float BASE_DOTS_PER_INCH = 160;
-/// The window stands for a phone held sideways, whose short side is about this many density-independent pixels: a
-/// window of 2400 x 1080 gets the density of a phone of that size, 2.6.
-constexpr float WINDOW_SHORT_SIDE = 411;
+/// The window's short side counts as the design canvas's height in density-independent pixels, so that a banner of 55
+/// of them keeps the share of the height that the layouts leave it, about a tenth, at every size: 2 at 1920 x 1080.
+constexpr float WINDOW_SHORT_SIDE = 540;
 
 /// A format names its template too.
 std::string TemplateOf(const std::string& format)

@@ -101,7 +101,7 @@ TEST_F(Ads, APurchaseEndsBannersAndInterstitialsButNotVideos)
     Drive("restart\n lobby\n expect not shown AdBanner");
 }
 
-TEST_F(Ads, TheBannerHasAPhonesDensityAtEverySizeAndTheCanvasRefitsAroundItOnResize)
+TEST_F(Ads, TheBannerTakesATenthOfTheHeightAtEverySizeAndTheCanvasRefitsAroundItOnResize)
 {
     struct Case
     {
@@ -109,8 +109,8 @@ TEST_F(Ads, TheBannerHasAPhonesDensityAtEverySizeAndTheCanvasRefitsAroundItOnRes
         float height;
     };
     Drive("lobby");
-    for (const auto& [size, height] : {Case{"480x270", 36.13f}, Case{"1280x720", 96.35f}, Case{"2400x1080", 144.53f},
-                                       Case{"3840x2160", 289.05f}, Case{"960x540", 72.26f}})
+    for (const auto& [size, height] : {Case{"480x270", 27.5f}, Case{"1280x720", 73.33f}, Case{"2400x1080", 110},
+                                       Case{"3840x2160", 220}, Case{"960x540", 55}})
     {
         Drive(fmt::format("resize {}", size));
         EXPECT_NEAR(ReservedHeight(), height, 0.01) << size;

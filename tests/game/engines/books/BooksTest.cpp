@@ -1,3 +1,4 @@
+#include "External_Assets/Utils/StringHelper.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "game/common/Coins.hpp"
@@ -86,6 +87,7 @@ TEST_F(BooksTest, PressesDuringAReplayAndItsExpansionStartNoSpin)
     SpinTo("15");
     Drive("until BigWinPopup");
     PlainPlayer(m_driver).PlayUntil([this] { return m_driver.Query("popups").empty(); });
+    Drive("expect text BigText == COLLECT");
 
     const std::int64_t counted = Machine()._currentWin;
     const WinList expansion = [] {
@@ -100,6 +102,7 @@ TEST_F(BooksTest, PressesDuringAReplayAndItsExpansionStartNoSpin)
     }));
     EXPECT_EQ(Machine()._currentWin, counted + TotalWin(expansion, Bet()));
     EXPECT_EQ(FreeSpins()._featureSpins, 8);
+    Drive("expect text BigText == SPIN");
 }
 
 TEST_F(BooksTest, BooksOnEveryScreenEndTheRunAfterItsLastTrigger)
@@ -155,6 +158,24 @@ TEST_F(BooksTest, TheTriggerWaitsBehindCollectAndTheFeatureKeepsItsPicturesAndBo
     for (const Node* frame : Machine().GetNode().Require("BookSelector/Frames").Children())
         frames += frame->IsActive() ? 1 : 0;
     EXPECT_EQ(frames, 3);
+}
+
+TEST_F(BooksTest, TheFinalWindowCountsOnlyWhileTheMachineIsShown)
+{
+    Drive("force feature\n tap Spin");
+    const Node& window = Machine().GetNode().Require("FinalWinWindow");
+    PlainPlayer(m_driver).PlayUntil([&window] { return window.IsActiveInHierarchy(); });
+    const std::int64_t won = Machine()._currentWin;
+    ASSERT_GT(won, 0);
+    const Text& amount = window.Require<Text>("WinCreditText");
+    Drive("wait 0.9\n show PayTablePopup");
+    const std::string halfway = amount.GetText();
+    Drive("wait 3");
+    EXPECT_EQ(amount.GetText(), halfway);
+    EXPECT_NE(halfway, StringHelper::FormatCurrency(won, true));
+
+    Drive("back\n wait 0.7\n expect shown FinalWinWindow");
+    EXPECT_EQ(amount.GetText(), StringHelper::FormatCurrency(won, true));
 }
 
 TEST_F(BooksTest, ClosingTheMachineMidFeatureLeavesNothingRunning)

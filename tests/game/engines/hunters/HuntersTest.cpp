@@ -3,9 +3,12 @@
 #include "game/components/OutcomeStore.hpp"
 #include "game/engines/hunters/HuntersBonusGame.hpp"
 #include "game/engines/hunters/rules/HuntersRules.hpp"
+#include "platform/scene/Node.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/EngineTest.hpp"
 #include "tests/support/MachineTest.hpp"
 #include "tests/support/ScreenStore.hpp"
+#include "tools/drive/PlainPlayer.hpp"
 
 namespace glimmerpot
 {
@@ -86,6 +89,23 @@ TEST_F(HuntersTest, TheOpeningSpinOffersItsWinUntilTheStartWindowCloses)
     const ScreenStoreInPlay opening(MachineId::Hunters, {{OPENING}, {OPENING, 1}});
     Drive("tap Spin\n await machine.spinning == false\n expect text BigText == COLLECT\n expect shown Gamble");
     Drive("within 10 shown PanelStart\n await not shown PanelStart\n expect not shown Gamble");
+}
+
+TEST_F(HuntersTest, TheBonusSpinsOfferNothingUntilTheFinalWindowHasClosed)
+{
+    // An opening without a line win, whose bonus spins win.
+    Drive("force -300\n tap Spin\n within 60 shown PanelStart\n await not shown PanelStart");
+    const Node& gamble = Root().Require("Gamble");
+    const Text& face = Root().Require<Text>("BigText");
+    bool offered = false;
+    PlainPlayer(m_driver).PlayUntil([&] {
+        offered |= gamble.IsActive() || face.GetText() == "COLLECT";
+        return Root().Require("PanelEnd").IsActiveInHierarchy();
+    });
+    EXPECT_GT(Machine()._currentWin, 0);
+    EXPECT_FALSE(offered);
+
+    Drive("await not shown PanelEnd\n expect text BigText == COLLECT\n expect shown Gamble");
 }
 
 TEST_F(HuntersTest, WinningCellsOutlastTheRespinUnderThem)
