@@ -4,10 +4,14 @@
 #include "platform/render/Pixels.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace glimmerpot
 {
@@ -49,10 +53,33 @@ WindowShape FitToDisplay(WindowShape shape)
     return shape;
 }
 
+/// Whether an X window manager has announced itself, as the desktop standards ask. Elsewhere there always is one.
+bool HasWindowManager(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const bool announced = check != None &&
+                           XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                              &format, &count, &left, &data) == Success &&
+                           count == 1;
+    XFree(data);
+    return announced;
+}
+
+/// Full screen is entered once the window exists, where it can be seen whether a window manager will do it.
 SDL_Window* CreateWindow(SdlWindow::Kind kind, const WindowShape& shape)
 {
     AskForContext();
-    Uint32 flags = SDL_WINDOW_OPENGL | (shape.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= kind == SdlWindow::Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     SDL_Window* window =
         SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.width, shape.height, flags);
@@ -96,6 +123,8 @@ SdlWindow::SdlWindow(Kind kind, WindowShape shape)
         Fail("the graphics driver does not offer OpenGL ES 3");
     SDL_SetWindowMinimumSize(m_window.get(), WindowShape::MIN_WIDTH, WindowShape::MIN_HEIGHT);
     SDL_GL_SetSwapInterval(kind == Kind::Visible ? 1 : 0);
+    if (std::exchange(m_shape.fullScreen, false))
+        SetFullScreen(true);
 }
 
 Vec2 SdlWindow::DrawableSize() const
@@ -120,16 +149,39 @@ bool SdlWindow::IsMinimised() const
 
 void SdlWindow::NoteResize()
 {
-    if ((SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0)
+    if (!m_shape.fullScreen && (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MAXIMIZED) == 0)
         SDL_GetWindowSize(m_window.get(), &m_shape.width, &m_shape.height);
 }
 
 void SdlWindow::ToggleFullScreen()
 {
-    if (SDL_SetWindowFullscreen(m_window.get(), m_shape.fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
-        m_shape.fullScreen = !m_shape.fullScreen;
+    SetFullScreen(!m_shape.fullScreen);
+}
+
+void SdlWindow::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen == m_shape.fullScreen)
+        return;
+    if (!HasWindowManager(m_window.get()))
+        return CoverDisplay(fullScreen);
+    if (SDL_SetWindowFullscreen(m_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        m_shape.fullScreen = fullScreen;
     else
         Log::Warning("cannot switch to or from full screen: {}", SDL_GetError());
+}
+
+void SdlWindow::CoverDisplay(bool fullScreen)
+{
+    SDL_Rect bounds{m_plainPosition.x, m_plainPosition.y, m_shape.width, m_shape.height};
+    if (fullScreen)
+    {
+        SDL_GetWindowPosition(m_window.get(), &m_plainPosition.x, &m_plainPosition.y);
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(m_window.get())), &bounds) != 0)
+            return Log::Warning("cannot switch to full screen: {}", SDL_GetError());
+    }
+    m_shape.fullScreen = fullScreen;
+    SDL_SetWindowPosition(m_window.get(), bounds.x, bounds.y);
+    SDL_SetWindowSize(m_window.get(), bounds.w, bounds.h);
 }
 
 void SdlWindow::SetIcon(Pixels icon)

@@ -36,12 +36,16 @@ public:
     /// To be called when the player has resized the window.
     void NoteResize();
     void ToggleFullScreen();
+    void SetFullScreen(bool fullScreen);
     void SetIcon(Pixels icon);
 
     /// Shows what has been drawn.
     void Present();
 
 private:
+    /// Without a window manager nobody acts on a request for full screen, so the window covers the display itself.
+    void CoverDisplay(bool fullScreen);
+
     /// Keeps the video system up.
     struct Video
     {
@@ -55,5 +59,7 @@ private:
     WindowShape m_shape;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
+    /// Where the plain window stood while it covers the display without a window manager.
+    glm::ivec2 m_plainPosition{};
 };
 } // namespace glimmerpot
