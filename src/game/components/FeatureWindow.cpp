@@ -82,6 +82,11 @@ Sequence& FeatureWindow::ShowFinalWinWindow(std::string_view panel, std::int64_t
     return ShowPanelFor(panel, seconds, std::move(onClosed)).Insert(COUNT_START, label.CountTo(winCredit, COUNT_TIME));
 }
 
+void FeatureWindow::OnDestroy()
+{
+    m_showing.Kill();
+}
+
 void FeatureWindow::HideAll()
 {
     if (!GetNode().IsActive())

@@ -33,6 +33,8 @@ public:
 protected:
     void Configure(const Attributes& attributes) override;
     void Awake() override;
+    /// The timeline belongs to the machine, so a window that goes first must stop it: its steps reach into the window.
+    void OnDestroy() override;
     /// Takes the backdrop and puts the bottom bar away.
     virtual void RenderBackground();
     LevelEngine& Machine() const;

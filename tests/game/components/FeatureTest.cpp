@@ -142,6 +142,19 @@ TEST_F(FeatureTest, AFinalWinShowsWhatItsWindowOpensWithUntilItCounts)
     }
 }
 
+TEST_F(FeatureTest, AWindowDestroyedWhileItShowsTakesItsTimelineWithIt)
+{
+    Node& window = Templates::InstantiateText(R"(<FeatureWindow><Node name="PanelEnd">
+          <Text name="WinCreditText"><Add.TextHelper/></Text></Node></FeatureWindow>)",
+                                              m_machine->GetNode());
+    bool closed = false;
+    window.RequireComponent<FeatureWindow>().ShowFinalWinWindow("PanelEnd", 1250, 3, [&] { closed = true; });
+    Drive("wait 0.2");
+    window.Destroy();
+    Drive("wait 4");
+    EXPECT_FALSE(closed);
+}
+
 TEST_F(FeatureTest, AMissingOrShortOutcomeStopsOnRandomSymbols)
 {
     for (const Prototype& outcome : {Prototype(), Prototype(std::make_shared<WinPrototypeVo>())})
