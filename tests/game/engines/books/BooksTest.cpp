@@ -14,6 +14,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace glimmerpot
 {
 namespace
@@ -158,6 +160,30 @@ TEST_F(BooksTest, TheTriggerWaitsBehindCollectAndTheFeatureKeepsItsPicturesAndBo
     for (const Node* frame : Machine().GetNode().Require("BookSelector/Frames").Children())
         frames += frame->IsActive() ? 1 : 0;
     EXPECT_EQ(frames, 3);
+}
+
+TEST_F(BooksTest, AfterAMegaWinsCollectTheWinWaitsAndOnlyATriggerHidesTheGamble)
+{
+    // The popup's collect does not pay: the win stays in the bar and the next press collects it or opens the feature.
+    const struct
+    {
+        std::string_view screen;
+        bool gamble;
+    } cases[] = {{"99999/99999/12312", true}, {"9999A/99991/A1A23", false}};
+    for (const auto& [screen, gamble] : cases)
+    {
+        SCOPED_TRACE(screen);
+        std::optional<ScreenStoreInPlay> mega(std::in_place, MachineId::Books,
+                                              std::initializer_list<RecordedScreen>{{screen}, {screen, 2}});
+        const std::int64_t balance = Balance() - Bet();
+        Drive("await target Spin\n tap Spin\n until MegaWinPopup\n await target CollectButton\n tap CollectButton");
+        Drive("within 10 text BigText == COLLECT");
+        EXPECT_EQ(Root().Require("Gamble").IsActive(), gamble);
+        EXPECT_EQ(Balance(), balance);
+        EXPECT_EQ(Machine()._currentWin, Machine()._totalWin);
+        mega.reset();
+        PlayToPayOut([](const SymbolGrid&) {});
+    }
 }
 
 TEST_F(BooksTest, TheFinalWindowCountsOnlyWhileTheMachineIsShown)
