@@ -28,6 +28,7 @@ void FeatureWindow::Configure(const Attributes& attributes)
 {
     attributes.Read("entrance", m_entrance,
                     {{"pop", Entrance::Pop}, {"slide", Entrance::Slide}, {"none", Entrance::None}});
+    attributes.Read("openingCredit", m_openingCredit, {{"empty", OpeningCredit::Empty}, {"zero", OpeningCredit::Zero}});
 }
 
 void FeatureWindow::Awake()
@@ -73,11 +74,17 @@ Sequence& FeatureWindow::ShowFinalWinWindow(std::string_view panel, std::int64_t
     auto& label = GetNode().Require(panel).Require<TextHelper>("WinCreditText");
     label.SetPrefix("$");
     label.StopTweeen();
-    // The count starts from 0, but the label stays empty until it does.
+    // The count starts from 0 whatever the label shows until then.
     label.SetNumber(0);
-    label.SetText("");
+    if (m_openingCredit == OpeningCredit::Empty)
+        label.SetText("");
     // The count is part of the window's timeline, so that it waits with it while the machine is hidden.
     return ShowPanelFor(panel, seconds, std::move(onClosed)).Insert(COUNT_START, label.CountTo(winCredit, COUNT_TIME));
+}
+
+void FeatureWindow::OnDestroy()
+{
+    m_showing.Kill();
 }
 
 void FeatureWindow::HideAll()

@@ -17,7 +17,7 @@ class LevelEngine;
 ///
 /// Its node is a child of the machine, and its children are the panels. They pop up with a fanfare, or with
 /// `entrance="slide"` drop in silently from above; with "none" a panel appears where it stands, for a window that
-/// moves it on its own.
+/// moves it on its own. A final win's label is empty until its count starts, or with `openingCredit="zero"` shows 0.
 class FeatureWindow : public Component
 {
 public:
@@ -25,7 +25,7 @@ public:
     Sequence& ShowPanel(std::string_view panel);
     /// Opens a panel, and closes it again before `onClosed` is called.
     Sequence& ShowPanelFor(std::string_view panel, float seconds, std::function<void()> onClosed);
-    /// The same for a panel whose `TextHelper` "WinCreditText" is empty for a moment, then counts from 0 up to a win.
+    /// The same for a panel whose `TextHelper` "WinCreditText" waits a moment, then counts from 0 up to a win.
     Sequence& ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds,
                                  std::function<void()> onClosed);
     void HideAll();
@@ -33,6 +33,8 @@ public:
 protected:
     void Configure(const Attributes& attributes) override;
     void Awake() override;
+    /// The timeline belongs to the machine, so a window that goes first must stop it: its steps reach into the window.
+    void OnDestroy() override;
     /// Takes the backdrop and puts the bottom bar away.
     virtual void RenderBackground();
     LevelEngine& Machine() const;
@@ -47,7 +49,14 @@ private:
 
     Tween Enter(Node& panel) const;
 
+    enum class OpeningCredit
+    {
+        Empty,
+        Zero
+    };
+
     Entrance m_entrance = Entrance::Pop;
+    OpeningCredit m_openingCredit = OpeningCredit::Empty;
     std::vector<Node*> m_panels;
     BlurredBackdrop* m_backdrop = nullptr;
     Sequence m_showing;

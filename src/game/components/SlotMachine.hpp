@@ -18,6 +18,8 @@ public:
     void SpinButtonClick() override;
 
     const ReelSet& Reels() const { return _valce; }
+    /// The wins of the last spin, with what its presentation added to them.
+    const WinList& Wins() const { return _vyherneKombinacie; }
 
 protected:
     /// When a presentation shows its first win.

@@ -1,3 +1,4 @@
+#include "External_Assets/Utils/TextHelper.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "game/components/FeatureWindow.hpp"
@@ -6,6 +7,7 @@
 #include "game/engines/zozidida/rules/DududuroRules.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
 #include "tests/support/MachineTest.hpp"
 
 namespace glimmerpot
@@ -119,6 +121,38 @@ TEST_F(FeatureTest, OneThatWinsNothingUnlocksAndAutoplayRunsThroughIt)
     const std::int64_t before = Balance();
     Drive("force 0\n hold Spin 1.3");
     EXPECT_TRUE(m_driver.WaitFor([&] { return Balance() == before - 2 * Bet(); }));
+}
+
+TEST_F(FeatureTest, AFinalWinShowsWhatItsWindowOpensWithUntilItCounts)
+{
+    for (const auto& [openingCredit, shown] : {std::pair{"empty", ""}, {"zero", "$0"}})
+    {
+        Node& window = Templates::InstantiateText(std::string(R"(<FeatureWindow openingCredit=")") + openingCredit +
+                                                      R"("><Node name="PanelEnd">
+              <Text name="WinCreditText"><Add.TextHelper/></Text></Node></FeatureWindow>)",
+                                                  m_machine->GetNode());
+        window.Require<TextHelper>("WinCreditText").SetNumber(70);
+        const Text& label = window.Require<Text>("WinCreditText");
+        window.RequireComponent<FeatureWindow>().ShowFinalWinWindow("PanelEnd", 1250, 3, [] {});
+        Drive("wait 0.4");
+        EXPECT_EQ(label.GetText(), shown) << openingCredit;
+        Drive("wait 1.2");
+        EXPECT_EQ(label.GetText(), "$1,250") << openingCredit;
+        Drive("wait 1.5");
+    }
+}
+
+TEST_F(FeatureTest, AWindowDestroyedWhileItShowsTakesItsTimelineWithIt)
+{
+    Node& window = Templates::InstantiateText(R"(<FeatureWindow><Node name="PanelEnd">
+          <Text name="WinCreditText"><Add.TextHelper/></Text></Node></FeatureWindow>)",
+                                              m_machine->GetNode());
+    bool closed = false;
+    window.RequireComponent<FeatureWindow>().ShowFinalWinWindow("PanelEnd", 1250, 3, [&] { closed = true; });
+    Drive("wait 0.2");
+    window.Destroy();
+    Drive("wait 4");
+    EXPECT_FALSE(closed);
 }
 
 TEST_F(FeatureTest, AMissingOrShortOutcomeStopsOnRandomSymbols)

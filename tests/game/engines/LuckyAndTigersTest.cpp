@@ -62,9 +62,15 @@ TEST_F(LuckyAndTigers, LuckyPaysOnePrizeByThePinnedScattersAndAutoplayGoesOn)
     Drive("force feature\n hold Spin 1.4\n within 60 shown FeatureSpinsWindow\n within 300 shown PanelEnd");
     EXPECT_TRUE(AreButtonsLocked());
     const std::int64_t before = Balance();
+    ASSERT_FALSE(Machine().Wins().empty());
+    const WinLineVo prize = Machine().Wins().back();
     Drive("await not shown PanelEnd");
     const int scatters = Machine().Reels().Screen().Count(LuckySymbols::Scatter);
     EXPECT_EQ(Balance() - before, static_cast<std::int64_t>(LuckyRules::Get().ScatterPrize(scatters)) * Bet());
+    // The prize stands last in the spin's wins as one scatter win of all pinned scatters.
+    EXPECT_EQ(prize._lineNumber, LuckyRules::LINE_NUMBER_SCATTER);
+    EXPECT_EQ(prize._items.Count(), scatters);
+    EXPECT_EQ(prize._betWinMultiplier, LuckyRules::Get().ScatterPrize(scatters));
     EXPECT_TRUE(Machine()._isAutoSpin);
     Drive("expect popups == []");
 }

@@ -2,6 +2,7 @@
 
 #include "External_Assets/Utils/Randomizer.hpp"
 #include "app/model/SoundModel.hpp"
+#include "game/LevelEngine.hpp"
 #include "game/engines/books/rules/BooksSymbols.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
@@ -50,7 +51,7 @@ void BooksFeautureGamesWindowsScript::VylosujSymbol(int type, bool isLast)
     page.Require("Chosen").SetActive(isLast);
     page.SetActive(true);
     page.SetScale({0, 1});
-    Tweens::Scale(page, 1, FLIP_TIME);
+    Tweens::Scale(page, 1, FLIP_TIME).SetId(LevelEngine::TweensId);
 }
 
 Node& BooksFeautureGamesWindowsScript::KnihyWindowImage() const

@@ -225,7 +225,14 @@ void LuckyEngine::PinScatter(CellPosition position)
 
 void LuckyEngine::RefreshFeatureWin()
 {
-    ShowFeatureWin(CoinsFor(LuckyRules::Get().RunningPrize(PinnedCount()), _bet));
+    ShowFeatureWin(CoinsFor(AddPinnedWin(LuckyRules::Get().RunningPrize(PinnedCount())), _bet));
+}
+
+float LuckyEngine::AddPinnedWin(float bets)
+{
+    // The spin has been paid already: the record only tells what the pinned scatters are worth.
+    LuckyRules::AddPinnedScatterWin(_vyherneKombinacie, PinnedScatters(), bets);
+    return bets;
 }
 
 void LuckyEngine::ShowFeatureWin(std::int64_t coins)
@@ -236,7 +243,7 @@ void LuckyEngine::ShowFeatureWin(std::int64_t coins)
 
 void LuckyEngine::SpocitajFeatureWin()
 {
-    _totalWinMultiplier = LuckyRules::Get().ScatterPrize(PinnedCount());
+    _totalWinMultiplier = AddPinnedWin(LuckyRules::Get().ScatterPrize(PinnedCount()));
     _totalWin = CoinsFor(_totalWinMultiplier, _bet);
     ShowFeatureWin(_totalWin);
     LuckyFreeSpinScript->Hide();

@@ -48,6 +48,8 @@ private:
     void PinScatter(CellPosition position);
     /// Shows the running prize of the pinned scatters.
     void RefreshFeatureWin();
+    /// Appends the pinned scatters to the spin's wins as a record worth `bets`, and returns `bets`.
+    float AddPinnedWin(float bets);
     void ShowFeatureWin(std::int64_t coins);
     /// Pays the prize of the pinned scatters, which differs from the running one below six.
     void SpocitajFeatureWin();

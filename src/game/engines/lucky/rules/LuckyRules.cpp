@@ -82,6 +82,14 @@ int LuckyRules::FreeSpinsFor(int scatters)
     }
 }
 
+void LuckyRules::AddPinnedScatterWin(WinList& wins, const SymbolGrid& pinned, float bets)
+{
+    const std::size_t before = wins.size();
+    AddScatterWin(wins, pinned, Symbols::Scatter, LINE_NUMBER_SCATTER);
+    if (wins.size() > before)
+        wins.back()._betWinMultiplier = bets;
+}
+
 void LuckyRules::NaplnaPrewWild(StripFiller& filler)
 {
     if (filler.Chance(WILD_START_CHANCE))

@@ -29,6 +29,9 @@ public:
     /// also the prize of the free spins by the number of pinned scatters.
     float ScatterPrize(int scatters) const { return FreeSpinsFor(scatters) > 0 ? 0 : RunningPrize(scatters); }
 
+    /// Appends the pinned scatters, reel by reel, as one scatter win that pays `bets`, if there are enough of them.
+    static void AddPinnedScatterWin(WinList& wins, const SymbolGrid& pinned, float bets);
+
     /// Most strips open with a run of wilds: the filler takes the wild as its previous symbol, nine times in ten.
     static void NaplnaPrewWild(StripFiller& filler);
 
