@@ -261,8 +261,9 @@ play "$work/first" "$(printf '%s\n' 'wait 4' 'shot consent' 'tap SandboxConsent'
 # up to which hints point at the free bonuses.
 mkdir "$work/saved"
 printf '%s\n' lobby 'set PlayerLevel 30' | drive "$work/saved"
-play "$work/saved" "$(printf '%s\n' 'tap GuestButton' 'wait 3' 'shot lobby' 'back' 'shot exit lobby' 'back' 'tap Zozidida' \
-    'wait 3' 'shot machine' 'full machine')"
+# The reels stand where luck drew them, so the machine's symbols are compared in its paytable.
+play "$work/saved" "$(printf '%s\n' 'tap GuestButton' 'wait 3' 'shot lobby' 'back' 'shot exit lobby' 'back' \
+    'tap ZozididaInfo' 'wait 3' 'shot paytable' 'back' 'tap Zozidida' 'wait 3' 'shot machine' 'full machine')"
 remembered=$(cat "$work/window-data/window.txt")
 [ "$remembered" = "${SIZES[0]}" ] || failed+=("the window remembered $remembered after full screen, not ${SIZES[0]}")
 
