@@ -93,7 +93,7 @@ void ReelBench::NaplnValceSkoroPlnky(int symbolType)
 
 void ReelBench::NaplnValceSedmy(std::optional<int> changeChance)
 {
-    NaplnValceDebug(changeChance);
+    FillRandomStrips(changeChance);
     for (Strip& strip : m_strips)
         for (int& symbol : strip)
             if (symbol == DiruzOravidSymbols::Symbol7)
@@ -103,6 +103,8 @@ void ReelBench::NaplnValceSedmy(std::optional<int> changeChance)
     const int lineNumber = m_filler.Uniform(0, static_cast<int>(m_rules.Lines().size()) - 1);
     for (int reel = 0; reel < length; ++reel)
         Plant(m_rules.Lines()[static_cast<std::size_t>(lineNumber)].CellOn(reel), DiruzOravidSymbols::Symbol7);
+    // The column comes last, after the sevens have taken their draws.
+    GiveStopColumn();
 }
 
 void ReelBench::NaplnValceBary()

@@ -19,8 +19,11 @@ int StripFiller::GetRandomSelectedType(std::span<const int> valecSymbols, const 
     if (Chance(draw.changeChance) || isOutOfRange)
         symbol = Uniform(1, draw.highestSymbol);
 
-    const bool isSecondCopy = m_rule.oncePerStrip.Contains(symbol) && std::ranges::count(valecSymbols, symbol) > 0;
-    if (isSecondCopy || draw.barred.Contains(symbol))
+    const std::ptrdiff_t copies = m_rule.oncePerStrip.Contains(symbol) ? std::ranges::count(valecSymbols, symbol) : 0;
+    std::ptrdiff_t redraws = copies > 0 || draw.barred.Contains(symbol) ? 1 : 0;
+    if (m_rule.redrawsPerCopy)
+        redraws = std::max(redraws, copies);
+    for (std::ptrdiff_t redraw = 0; redraw < redraws; ++redraw)
         symbol = Uniform(1, m_rule.highestReplacement);
 
     _prewRandomType = symbol;

@@ -25,6 +25,9 @@ struct StripRule
     /// The previous symbol is repeated also where new draws never give it, as a joker from the middle reel on the
     /// next reel's first place.
     bool repeatsAnyPrevious = false;
+    /// A second copy is drawn again once for every copy the strip holds already, the last draw standing, instead of
+    /// once. The same in the end, but it takes as many numbers from the random source.
+    bool redrawsPerCopy = false;
 };
 
 /// What holds for one draw.

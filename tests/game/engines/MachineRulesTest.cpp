@@ -248,6 +248,23 @@ TEST(MachineRules, StripsKeepEachSpecialSymbolWithinItsLimits)
         EXPECT_EQ(inColumns, limit.inColumns) << rules.Info().Name();
     }
 }
+
+TEST(MachineRules, DiruzOravidDrawsASecondJokerAgainForEveryJokerOnTheStrip)
+{
+    RandomSource random(11);
+    RandomSource same(11);
+    StripFiller filler = MachineRules::Of(DiruzOravid).MakeStripFiller(random);
+    filler.SetPrevious(DiruzOravidSymbols::Joker);
+    const Strip marked{DiruzOravidSymbols::Joker, 2, DiruzOravidSymbols::Joker, 3, DiruzOravidSymbols::Joker};
+    const int drawn = filler.GetRandomSelectedType(marked, {.changeChance = 0, .highestSymbol = 8});
+
+    same.Range(0, 100);
+    int lastDraw = 0;
+    for (int joker = 0; joker < 3; ++joker)
+        lastDraw = same.Range(1, DiruzOravidSymbols::Symbol4 + 1);
+    EXPECT_EQ(drawn, lastDraw);
+    EXPECT_EQ(random.Next(), same.Next()) << "three redraws, one for each joker";
+}
 TEST(MachineRules, PlainSymbolDrawsCoverTheirWholeRangeAndNoMore)
 {
     using Draw = int (*)(RandomSource&);

@@ -37,7 +37,8 @@ DiruzOravidRules::DiruzOravidRules()
               },
           .strips = {.oncePerStrip = {Symbols::Symbol7, Symbols::Scatter, Symbols::Joker},
                      .highestReplacement = Symbols::Symbol4,
-                     .repeatsAnyPrevious = true},
+                     .repeatsAnyPrevious = true,
+                     .redrawsPerCopy = true},
       })
 {
 }
