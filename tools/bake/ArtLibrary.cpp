@@ -37,6 +37,7 @@ Sprite ReadSprite(pugi::xml_node node, const Variables& variables)
     std::ranges::copy(Lengths(read("border", "0"), 4), sprite.border.begin());
     sprite.centred = read("origin", "") == "center";
     sprite.opaque = read("opaque", "") == "true";
+    sprite.mixed = read("mixed", "") == "true";
     sprite.variables = variables;
     sprite.variables["W"] = fmt::format("{}", sprite.width);
     sprite.variables["H"] = fmt::format("{}", sprite.height);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace glimmerpot::bake
 {
@@ -31,11 +32,18 @@ Atlas::Atlas(std::string name, std::vector<BakedSprite> sprites) : m_name(std::m
     std::stable_partition(sprites.begin(), sprites.end(), [](const BakedSprite& baked) {
         return baked.sprite->sheet.ends_with("/symbols.svg") || baked.sprite->name.starts_with("symbol-");
     });
+    // A particle system draws its sprites in turn: the first mixed sprite's page takes the others where they fit.
+    std::optional<std::size_t> mixedPage;
     for (const BakedSprite& baked : sprites)
     {
-        const bool placed = std::ranges::any_of(m_pages, [&](Page& page) { return page.Add(baked); });
-        if (!placed && !m_pages.emplace_back(baked.sprite->opaque).Add(baked))
+        if (baked.sprite->mixed && mixedPage && m_pages[*mixedPage].Add(baked))
+            continue;
+        const auto found = std::ranges::find_if(m_pages, [&](Page& page) { return page.Add(baked); });
+        const auto page = static_cast<std::size_t>(found - m_pages.begin());
+        if (found == m_pages.end() && !m_pages.emplace_back(baked.sprite->opaque).Add(baked))
             throw ArtError("{} does not fit a page of {} pixels", baked.sprite->FullName(), Page::LARGEST_SIDE);
+        if (baked.sprite->mixed && !mixedPage)
+            mixedPage = page;
     }
 }
 

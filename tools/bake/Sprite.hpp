@@ -25,6 +25,7 @@ struct Sprite
     std::array<double, 4> border{}; ///< Left, top, right, bottom.
     bool centred = false;
     bool opaque = false;
+    bool mixed = false; ///< Drawn in turn with other mixed sprites of its atlas, so it is placed with them.
 
     std::string FullName() const { return atlas + '/' + name; }
     int ToPixels(double length) const { return static_cast<int>(std::lround(length * scale)); }

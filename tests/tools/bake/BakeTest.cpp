@@ -124,6 +124,34 @@ TEST(AtlasPacking, KeepsSpritesApartAndGivesAnOpaqueOneItsOwnPage)
     EXPECT_EQ(placed, sprites.size());
 }
 
+TEST(AtlasPacking, PutsMixedSpritesOnOnePageWhereTheFirstFitWouldPartThem)
+{
+    // By height: the wide one fills most of the first page, the mixed square starts a second, and the rest would
+    // fit in the strip that is left of the first.
+    std::vector<Sprite> sprites(4);
+    const std::array<std::array<double, 2>, 4> sizes{{{1000, 500}, {500, 500}, {20, 300}, {10, 10}}};
+    std::vector<BakedSprite> baked;
+    for (std::size_t index = 0; index < sprites.size(); ++index)
+    {
+        sprites[index].width = sizes[index][0];
+        sprites[index].height = sizes[index][1];
+        sprites[index].mixed = index == 1 || index == 3;
+        baked.push_back({&sprites[index], {}});
+    }
+    const Atlas atlas("test", baked);
+
+    const auto pageOf = [&](const Sprite& sprite) {
+        for (std::size_t number = 0; number < atlas.Pages().size(); ++number)
+            if (std::ranges::any_of(atlas.Pages()[number].Slots(),
+                                    [&](const Page::Slot& slot) { return slot.baked.sprite == &sprite; }))
+                return number;
+        return atlas.Pages().size();
+    };
+    EXPECT_EQ(pageOf(sprites[0]), pageOf(sprites[2]));
+    EXPECT_NE(pageOf(sprites[0]), pageOf(sprites[1]));
+    EXPECT_EQ(pageOf(sprites[1]), pageOf(sprites[3]));
+}
+
 TEST(Bitmap, BleedsColourButNotAlphaAndRepeatsItsEdge)
 {
     Bitmap sprite(4, 1);
