@@ -19,7 +19,6 @@ namespace glimmerpot
 namespace
 {
 constexpr std::string_view LOCK_FILE = "lock";
-constexpr std::string_view DAMAGED_FOLDER = "damaged";
 constexpr std::size_t FINGERPRINT_LENGTH = 12;
 
 StorageError Unusable(const std::string& path, const std::string& reason)
@@ -93,11 +92,20 @@ void DataDirectory::Remove(std::string_view name) const
 /// The copy is named after its content: a different text never replaces it and the same one never piles up.
 void DataDirectory::KeepCopy(std::string_view label, std::string_view text) const
 {
+    const std::string copy =
+        fmt::format("{}/{}-{}.txt", CopiesFolder(), label, Encoding::Md5Hex(text).substr(0, FINGERPRINT_LENGTH));
     std::error_code ignored;
-    std::filesystem::create_directory(PathOf(DAMAGED_FOLDER), ignored);
-    const std::string name =
-        fmt::format("{}/{}-{}.txt", DAMAGED_FOLDER, label, Encoding::Md5Hex(text).substr(0, FINGERPRINT_LENGTH));
-    if (Write(name, text))
-        Log::Warning("{} is damaged; a copy is kept as {}", label, PathOf(name));
+    std::filesystem::create_directory(CopiesFolder(), ignored);
+    try
+    {
+        Files::Replace(copy, text);
+    }
+    catch (const std::system_error& error)
+    {
+        throw StorageError(
+            fmt::format("{} is damaged and cannot be replaced, because no copy of it can be kept as {}: {}", label,
+                        copy, error.code().message()));
+    }
+    Log::Warning("{} is damaged; a copy is kept as {}", label, copy);
 }
 } // namespace glimmerpot

@@ -30,10 +30,17 @@ public:
 
     void Remove(std::string_view name) const;
 
-    /// Saves a text that could not be understood in the folder "damaged", so that a person can still rescue it.
+    /// Saves a text that could not be understood in the folder "damaged", so that a person can still rescue it. The
+    /// record that held it may be replaced only once this has returned.
+    /// @throws StorageError when the copy cannot be written, naming it.
     void KeepCopy(std::string_view label, std::string_view text) const;
 
+    /// The folder of those copies.
+    std::string CopiesFolder() const { return PathOf(DAMAGED_FOLDER); }
+
 private:
+    static constexpr std::string_view DAMAGED_FOLDER = "damaged";
+
     void Claim();
 
     std::string m_path;

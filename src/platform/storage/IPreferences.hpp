@@ -29,5 +29,9 @@ public:
     /// Returns once the changes are safe from a crash or a power cut. When the disk refuses them the result is
     /// false, and they are tried again with the next flush.
     virtual bool FlushDurably() = 0;
+
+    /// Why the disk refused the last flush that it has finished with; empty once one has got through. Until then the
+    /// changes are held in memory only, and it takes another flush to try them again.
+    virtual std::string RefusalReason() const = 0;
 };
 } // namespace glimmerpot

@@ -9,9 +9,13 @@
 #include "app/model/user/FirebaseDB.hpp"
 #include "app/model/user/ProfileCarryOver.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/screens/notices/NoticePopupView.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/Engine.hpp"
 #include "platform/scene/Time.hpp"
+#include "platform/storage/DataDirectory.hpp"
+
+#include <fmt/core.h>
 
 namespace glimmerpot
 {
@@ -30,7 +34,7 @@ void UserModel::Awake()
 
 void UserModel::InitUserProfile()
 {
-    UserProfileVo = LoadStoredRecord<glimmerpot::UserProfileVo>(USER_PROFILE_VO_KEY);
+    UserProfileVo = LoadStoredRecord<glimmerpot::UserProfileVo>(USER_PROFILE_VO_KEY, m_replacesDamagedProfile);
 }
 
 void UserModel::TryAutoLogin()
@@ -68,6 +72,8 @@ void UserModel::LoginWithFacebook()
 
 void UserModel::InitUserProfileComplete()
 {
+    // A profile taken from the cloud has been saved before; the one that stands in for a damaged profile has not.
+    const bool startsAfresh = std::exchange(m_replacesDamagedProfile, false) && UserProfileVo.Version == 0;
     m_isSigningIn = false;
     AnalyticsWrapper::TrackSessionLogin();
     m_lastSavedProfileVersion = 0;
@@ -75,6 +81,15 @@ void UserModel::InitUserProfileComplete()
     UserProfileVo.Save();
     ScreenHolder::Instance().HideLoading();
     MainContextBootstrap::Instance().InitUserProfileComplete();
+    if (startsAfresh)
+        TellOfNewStart();
+}
+
+void UserModel::TellOfNewStart() const
+{
+    NoticePopupView::Tell("A NEW START", fmt::format("Your saved game could not be read, on this device or from the "
+                                                     "cloud, so a new one begins. What was left of it is kept in\n{}",
+                                                     Services::Get<DataDirectory>().CopiesFolder()));
 }
 
 void UserModel::FacebookButtonClick()
@@ -193,6 +208,29 @@ void UserModel::Update()
 {
     if (m_savePoll.IsDueAfter(Time::Delta()))
         SaveUserProfile();
+    RetryRefusedStore();
+}
+
+/// A flush hands the disk everything that it has not stored, the profile included.
+void UserModel::RetryRefusedStore()
+{
+    auto& preferences = Services::Get<IPreferences>();
+    const std::string refusal = preferences.RefusalReason();
+    if (refusal.empty())
+    {
+        m_isToldOfRefusal = false;
+        return;
+    }
+    if (Time::Real() >= m_nextStoreAttempt)
+    {
+        m_nextStoreAttempt = Time::Real() + STORE_RETRY_SECONDS;
+        preferences.Flush();
+    }
+    if (_isProfileInitialized && !std::exchange(m_isToldOfRefusal, true))
+        NoticePopupView::Tell("NOT SAVED", fmt::format("Your progress cannot be saved right now. {}\n\nThe game keeps "
+                                                       "trying and saves it as soon as it can: quitting before then "
+                                                       "loses what was played meanwhile.",
+                                                       refusal));
 }
 
 void UserModel::OnApplicationPause(bool paused)

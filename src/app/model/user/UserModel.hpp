@@ -20,6 +20,8 @@ public:
     using Completion = std::function<void(bool success)>;
 
     static constexpr const char* USER_PROFILE_VO_KEY = "UserProfileVo";
+    /// How often changes that the disk refused are offered to it again.
+    static constexpr double STORE_RETRY_SECONDS = 2;
 
     /// Merging and clearing replace its contents: keep no reference into it.
     glimmerpot::UserProfileVo UserProfileVo;
@@ -93,6 +95,10 @@ private:
     void OnApplicationPause(bool paused) override;
 
     bool IsSaveDue() const;
+    /// While the disk refuses the preferences, offers them again every few seconds, and tells the player once.
+    void RetryRefusedStore();
+    /// After a profile that could not be read, when no cloud copy took its place.
+    void TellOfNewStart() const;
     void StoreLocally(const std::string& json);
     Holdings HoldingsNow() const;
     /// Stores the profile on the device if the holdings have changed since it was last stored.
@@ -106,5 +112,9 @@ private:
     Holdings m_storedHoldings;
     bool m_isSigningIn = false;
     int m_saveHolds = 0;
+    double m_nextStoreAttempt = 0;
+    bool m_isToldOfRefusal = false;
+    /// The stored profile could not be read, and a new one stands in for it.
+    bool m_replacesDamagedProfile = false;
 };
 } // namespace glimmerpot

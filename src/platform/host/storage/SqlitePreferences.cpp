@@ -68,7 +68,13 @@ bool SqlitePreferences::FlushDurably()
     Flush();
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_waiting && !m_isWriting; });
-    return m_lastStoreSucceeded;
+    return m_refusal.empty();
+}
+
+std::string SqlitePreferences::RefusalReason() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_refusal;
 }
 
 void SqlitePreferences::RunWriter(const std::stop_token& stop)
@@ -79,15 +85,15 @@ void SqlitePreferences::RunWriter(const std::stop_token& stop)
         const Values snapshot = *std::exchange(m_waiting, std::nullopt);
         m_isWriting = true;
         lock.unlock();
-        const bool succeeded = snapshot == m_stored || Store(snapshot);
+        std::string refusal = snapshot == m_stored ? std::string() : Store(snapshot);
         lock.lock();
         m_isWriting = false;
-        m_lastStoreSucceeded = succeeded;
+        ReportOutcome(std::move(refusal));
         m_changed.notify_all();
     }
 }
 
-bool SqlitePreferences::Store(const Values& snapshot)
+std::string SqlitePreferences::Store(const Values& snapshot)
 try
 {
     m_database.Transaction([&] {
@@ -96,11 +102,20 @@ try
             m_database.Run("INSERT INTO preferences VALUES (?, ?)", {key, value});
     });
     m_stored = snapshot;
-    return true;
+    return {};
 }
 catch (const StorageError& error)
 {
-    Log::Error("Progress could not be saved and will be tried again. {}", error.what());
-    return false;
+    return error.what();
+}
+
+/// An outage is logged where it begins and where it ends, however many flushes it refuses.
+void SqlitePreferences::ReportOutcome(std::string refusal)
+{
+    if (refusal.empty() && !m_refusal.empty())
+        Log::Info("Progress is saved again");
+    else if (!refusal.empty() && m_refusal.empty())
+        Log::Error("Progress could not be saved and will be tried again. {}", refusal);
+    m_refusal = std::move(refusal);
 }
 } // namespace glimmerpot

@@ -28,12 +28,16 @@ public:
     void DeleteAll() override;
     void Flush() override;
     bool FlushDurably() override;
+    std::string RefusalReason() const override;
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
     void RunWriter(const std::stop_token& stop);
-    bool Store(const Values& snapshot);
+    /// Empty when the snapshot is stored; otherwise why not.
+    std::string Store(const Values& snapshot);
+    /// Under the lock.
+    void ReportOutcome(std::string refusal);
 
     Values m_values;
 
@@ -41,11 +45,12 @@ private:
     SqliteDatabase m_database;
     Values m_stored;
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable_any m_changed;
     std::optional<Values> m_waiting;
     bool m_isWriting = false;
-    bool m_lastStoreSucceeded = true;
+    /// Empty while the last store succeeded.
+    std::string m_refusal;
 
     /// Finishes a waiting flush before it ends.
     std::jthread m_writer;
