@@ -1,38 +1,16 @@
 #include "platform/host/storage/SqlitePreferences.hpp"
 #include "platform/storage/DataDirectory.hpp"
+#include "tests/support/FullDisk.hpp"
 #include "tools/drive/TemporaryDirectory.hpp"
 
-#include <csignal>
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace glimmerpot
 {
 namespace
 {
-/// While it lives no file can grow, as on a full disk.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit none{0, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_limit{};
-    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 struct PreferencesTest : testing::Test
 {
     TemporaryDirectory folder;
@@ -90,12 +68,14 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldContentAndTheChangesWaitForRoom)
     {
         const FullDisk fullDisk;
         EXPECT_FALSE(preferences.FlushDurably());
+        EXPECT_THAT(preferences.RefusalReason(), testing::HasSubstr(file));
         EXPECT_FALSE(directory.Write("note", "new"));
         EXPECT_THROW(DataDirectory(directory.PathOf("fresh")), StorageError);
     }
     EXPECT_EQ(directory.Read("note"), "old");
     EXPECT_EQ(SqlitePreferences(file).GetInt("coins", 0), 1);
     EXPECT_TRUE(preferences.FlushDurably());
+    EXPECT_EQ(preferences.RefusalReason(), "");
     EXPECT_EQ(SqlitePreferences(file).GetInt("coins", 0), 2);
 }
 
