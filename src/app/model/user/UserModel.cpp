@@ -227,10 +227,11 @@ void UserModel::RetryRefusedStore()
         preferences.Flush();
     }
     if (_isProfileInitialized && !std::exchange(m_isToldOfRefusal, true))
-        NoticePopupView::Tell("NOT SAVED", fmt::format("Your progress cannot be saved right now. {}\n\nThe game keeps "
-                                                       "trying and saves it as soon as it can: quitting before then "
-                                                       "loses what was played meanwhile.",
-                                                       refusal));
+        NoticePopupView::Tell("NOT SAVED",
+                              fmt::format("Your progress cannot be saved right now.\n({})\n\nThe game keeps "
+                                          "trying and saves it as soon as it can. Quitting before then "
+                                          "loses what was played meanwhile.",
+                                          refusal));
 }
 
 void UserModel::OnApplicationPause(bool paused)
