@@ -10,7 +10,7 @@ REGISTER_COMPONENT(LoadingOverlay);
 
 void LoadingOverlay::SayWaitingFor(std::string_view what)
 {
-    GetNode().Require<Text>("WaitingText").SetText(what);
+    GetNode().Require<Text>("WaitingText").SetText(IsRunning() ? what : std::string_view());
 }
 
 std::string_view LoadingOverlay::WaitingFor() const

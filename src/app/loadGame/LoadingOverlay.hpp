@@ -11,7 +11,8 @@ namespace glimmerpot
 class LoadingOverlay : public Component, public Singleton<LoadingOverlay>
 {
 public:
-    /// Shown until the overlay hides, or until this is called again; an empty text takes it away.
+    /// Shown until the overlay hides, or until this is called again; an empty text takes it away. Nothing is said while
+    /// the overlay is hidden, so that it never shows up later with an old word.
     void SayWaitingFor(std::string_view what);
     std::string_view WaitingFor() const;
 
