@@ -9,7 +9,8 @@ namespace glimmerpot
 struct CloudValue
 {
     ServiceResult result{};
-    /// After a completed read, absent means that nothing is stored there.
+    /// After a completed read, absent means that nothing is stored there. A read that asking again cannot help, such
+    /// as one of a document larger than any reply may be, ends as `Rejected`.
     std::optional<std::string> json{};
 };
 

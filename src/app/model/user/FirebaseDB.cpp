@@ -3,6 +3,7 @@
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "app/MainContextBootstrap.hpp"
 #include "app/SettingsConstants.hpp"
+#include "app/loadGame/LoadingOverlay.hpp"
 #include "app/model/server/RemoteConfig.hpp"
 #include "app/model/user/FacebookScript.hpp"
 #include "app/model/user/UserModel.hpp"
@@ -19,6 +20,9 @@ namespace glimmerpot
 namespace
 {
 constexpr float RETRY_SECONDS = 5;
+constexpr int FAILED_READS_BEFORE_A_WORD = 3;
+constexpr std::string_view WAITING_FOR_RECORD =
+    "Waiting for your saved game: the cloud cannot hand it over right now. Trying again...";
 
 template <class Completion, class... Arguments>
 void Report(const Completion& completion, const Arguments&... arguments)
@@ -48,7 +52,8 @@ std::optional<UserProfileVo> ProfileIn(const UserData& envelope)
     return profile;
 }
 
-/// A damaged record counts as missing, so the next save will replace it: its text is kept first.
+/// A damaged record, and one that another player's profile was saved in, count as missing, so the next save will
+/// replace them: their text is kept first.
 void MergeRecord(const std::string& dataId, const std::string& text, FirebaseDB::Merge merge,
                  const FirebaseDB::ReadCompletion& onGetData)
 {
@@ -56,11 +61,18 @@ void MergeRecord(const std::string& dataId, const std::string& text, FirebaseDB:
     if (text.empty() || (envelope && envelope->data.empty()))
         return Report(onGetData, false, envelope);
 
+    const std::string label = std::string(FirebaseDB::DATA_LOCATION) + '-' + dataId;
+    if (envelope && envelope->dataId != dataId)
+    {
+        Log::Error("The cloud record holds another player's profile; the profile on this device goes on");
+        Services::Get<DataDirectory>().KeepCopy(label + "-foreign", text);
+        return Report(onGetData, false, std::nullopt);
+    }
     std::optional<UserProfileVo> profile = envelope ? ProfileIn(*envelope) : std::nullopt;
     if (!profile)
     {
         Log::Error("The cloud record cannot be parsed; the profile on this device goes on");
-        Services::Get<DataDirectory>().KeepCopy(std::string(FirebaseDB::DATA_LOCATION) + '-' + dataId, text);
+        Services::Get<DataDirectory>().KeepCopy(label, text);
         return Report(onGetData, false, std::nullopt);
     }
     UserModel& owner = UserModel::Instance();
@@ -150,15 +162,31 @@ FirebaseDB::Merge FirebaseDB::MergeFor(bool isAccountRecord)
     return isAccountRecord && hasHistory ? Merge::KeepingThisDevice : Merge::TieGoesToCloud;
 }
 
-void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData)
+/// A record that no reply can carry cannot be read, like a damaged one. Any other failure is passing: the read is
+/// tried again, and the player hears what the game waits for once that has happened a few times.
+void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData, int failedReads)
 {
     const auto onRead = [=, this](const CloudValue& value) {
-        if (DidTaskComplete(value.result, "read profile"))
+        const bool isUnreadable = value.result.status == ServiceResult::Status::Rejected;
+        const bool failed = !value.result.Completed() && !isUnreadable;
+        SayWhyLoadingLasts(failed ? failedReads + 1 : 0);
+        if (isUnreadable)
+        {
+            Log::Error("The cloud record cannot be read ({}); the profile on this device goes on", value.result.error);
+            Report(onGetData, false, std::nullopt);
+        }
+        else if (DidTaskComplete(value.result, "read profile"))
             MergeRecord(dataId, value.json.value_or(""), merge, onGetData);
         else
-            RetryLater([=, this] { ReadRecord(dataId, merge, onGetData); });
+            RetryLater([=, this] { ReadRecord(dataId, merge, onGetData, failedReads + 1); });
     };
     Services::Get<ICloudDatabase>().Read(PathOf(dataId), Continuation(*this, onRead));
+}
+
+void FirebaseDB::SayWhyLoadingLasts(int failedReads)
+{
+    if (LoadingOverlay* overlay = LoadingOverlay::Find())
+        overlay->SayWaitingFor(failedReads >= FAILED_READS_BEFORE_A_WORD ? WAITING_FOR_RECORD : "");
 }
 
 void FirebaseDB::WriteUserProfile(UserData userDataObj, Completion onComplete)

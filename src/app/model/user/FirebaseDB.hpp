@@ -10,7 +10,9 @@ namespace glimmerpot
 struct UserProfileVo;
 
 /// Stands between the profile and the cloud: signs in, links accounts, and reads and writes the player's record.
-/// Start-up, sign-ins and reads are tried again until they finish; writes are not. Completions may be empty.
+/// Start-up, sign-ins and reads are tried again until they finish; writes are not. A record that cannot be read or
+/// parsed, or that names another player, counts as missing, so the profile on this device goes on. Completions may be
+/// empty.
 class FirebaseDB : public Component
 {
 public:
@@ -72,7 +74,9 @@ public:
     static std::optional<std::string> GetDecompressedData(std::string_view data);
 
 private:
-    void ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData);
+    void ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData, int failedReads = 0);
+    /// On the loading overlay, once reads of the record have failed a few times in a row.
+    static void SayWhyLoadingLasts(int failedReads);
     static Merge MergeFor(bool isAccountRecord);
     void UnLinkFromSignInService(UserData currentUserData, Completion onComplete);
     void RetryLater(std::function<void()> attempt);

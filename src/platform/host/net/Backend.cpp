@@ -35,6 +35,8 @@ CloudValue Backend::DocumentIn(const HttpResponse& response)
         return {.json = response.body};
     if (response.status == STATUS_NOT_FOUND)
         return {};
+    if (response.isTooLarge)
+        return {.result = {ServiceResult::Status::Rejected, response.error}};
     return {.result = ServiceResult::Fault(response.error)};
 }
 } // namespace glimmerpot

@@ -18,7 +18,8 @@ struct Backend
     HttpRequest GetDocument(const std::string& path) const;
     HttpRequest PutDocument(const std::string& path, std::string json) const;
 
-    /// Tells a document that is missing from a request that failed.
+    /// Tells a document that is missing from a request that failed, and one that will never fit from one that may
+    /// come through when asked again.
     static CloudValue DocumentIn(const HttpResponse& response);
 };
 } // namespace glimmerpot

@@ -1,5 +1,6 @@
 #include "platform/host/net/CurlTransfer.hpp"
 
+#include <algorithm>
 #include <arpa/inet.h>
 
 namespace glimmerpot
@@ -68,13 +69,23 @@ void CurlTransfer::SetContent()
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
 }
 
+/// Only a document can be too large. The page of an error is cut short instead, so that its status still tells a
+/// passing failure from a document that will never fit.
 std::size_t CurlTransfer::ReceiveBody(char* data, std::size_t size, std::size_t count, void* self)
 {
     auto& transfer = *static_cast<CurlTransfer*>(self);
-    if (transfer.m_response.body.size() + size * count > transfer.m_request.maxResponseBytes)
-        return 0;
-    transfer.m_response.body.append(data, size * count);
-    return size * count;
+    std::string& body = transfer.m_response.body;
+    const std::size_t given = size * count;
+    const std::size_t room = transfer.m_request.maxResponseBytes - body.size();
+    if (given > room)
+    {
+        long status = 0;
+        curl_easy_getinfo(transfer.Handle(), CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 200 && status < 300)
+            return 0;
+    }
+    body.append(data, std::min(given, room));
+    return given;
 }
 
 void CurlTransfer::End(CURLcode code)

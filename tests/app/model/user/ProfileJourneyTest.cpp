@@ -1,4 +1,5 @@
 #include "app/MainContextBootstrap.hpp"
+#include "app/loadGame/LoadingOverlay.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/FacebookScript.hpp"
@@ -15,6 +16,7 @@
 #include <limits>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace glimmerpot
 {
@@ -74,10 +76,11 @@ struct ProfileJourney : CloudTest
     }
 };
 
-std::string Envelope(std::string data, std::int64_t counter = 1000)
+std::string Envelope(std::string dataId, std::string data, std::int64_t counter = 1000)
 {
     UserData envelope;
     envelope.data = std::move(data);
+    envelope.dataId = std::move(dataId);
     envelope.counter = counter;
     return Json::Write(envelope);
 }
@@ -119,7 +122,7 @@ TEST_P(ProfileJourney, TheHigherCounterWinsAMergeAndATieGoesToTheCloud)
     {
         const std::int64_t version = Profile().Version;
         const std::string profile = fmt::format(R"({{"Version": 99999, "SoftCurrency": {}}})", 100 + lead);
-        SetRecord(Cloud().DataId(), Envelope(ZipHelper::Compress(profile), version + lead));
+        SetRecord(Cloud().DataId(), Envelope(Cloud().DataId(), ZipHelper::Compress(profile), version + lead));
         Cloud().ReadUserProfile(nullptr);
         Wait(0.1f);
         EXPECT_EQ(Profile().SoftCurrency, coins);
@@ -350,17 +353,108 @@ TEST_P(ProfileJourney, ADamagedCloudRecordIsKeptBeforeItIsReplaced)
 {
     Play();
     SetCoins(555);
+    const std::string dataId = Cloud().DataId();
     const std::string tooLarge = "{" + std::string(ZipHelper::MAX_UNCOMPRESSED_BYTES, ' ') + "}";
-    for (const std::string& text : {std::string("{\"data\":"), std::string("null"), Envelope("not base64"),
-                                    Envelope(ZipHelper::Compress("null")), Envelope(ZipHelper::Compress(tooLarge))})
+    for (const std::string& text :
+         {std::string("{\"data\":"), std::string("null"), Envelope(dataId, "not base64"),
+          Envelope(dataId, ZipHelper::Compress("null")), Envelope(dataId, ZipHelper::Compress(tooLarge))})
     {
         Wait(1.5f);
-        SetRecord(Cloud().DataId(), text);
+        SetRecord(dataId, text);
         UserModel::Instance().LoginAnonymous();
         Wait(1.5f);
         EXPECT_TRUE(HasKeptCopyOf(text)) << text.substr(0, 80);
         EXPECT_EQ(CoinsInCloud(Cloud().DataId()), 555);
     }
+}
+
+/// A backend that mixes up its keys must not hand this player another's profile, nor let it be saved as theirs.
+TEST_P(ProfileJourney, ARecordThatNamesAnotherPlayerIsKeptAsideAndNeverTaken)
+{
+    const std::string foreign = ZipHelper::Compress(R"({"SoftCurrency": 777777777, "PlayerLevel": 20})");
+    for (const std::string& otherId : {std::string(32, 'f'), std::string()})
+    {
+        Play();
+        const std::string dataId = Cloud().DataId();
+        SetCoins(555);
+        Wait(1.5f);
+        const std::string text = Envelope(otherId, foreign, Profile().Version + 1000);
+        Quit();
+        SetRecord(dataId, text);
+
+        Play();
+        EXPECT_EQ(Profile().SoftCurrency, 555) << otherId;
+        EXPECT_TRUE(HasKeptCopyOf(text)) << otherId;
+        SetCoins(556);
+        Wait(1.5f);
+        EXPECT_EQ(Json::Read<UserData>(Record(dataId).value()).dataId, dataId);
+        EXPECT_EQ(CoinsInCloud(dataId), 556) << otherId;
+    }
+}
+
+/// A record larger than any reply can carry will never come through: asking again for ever would keep the player out.
+TEST_P(ProfileJourney, ARecordTooLargeForAnyReplyLetsThisDevicesProfileGoOn)
+{
+    if (!m_server)
+        GTEST_SKIP() << "only a reply has a limit";
+    Play();
+    const std::string dataId = Cloud().DataId();
+    SetCoins(555);
+    Wait(1.5f);
+    const std::string text = Envelope(dataId, std::string(5'000'000, 'A'), Profile().Version + 1000);
+    Quit();
+    SetRecord(dataId, text);
+
+    Play();
+    EXPECT_TRUE(UserModel::Instance()._isProfileInitialized);
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+    Wait(1.5f);
+    EXPECT_EQ(CoinsInCloud(dataId), 555);
+}
+
+/// The read goes on failing while the connection itself is fine.
+TEST_P(ProfileJourney, AReadThatKeepsFailingSaysWhatTheLoadingWaitsFor)
+{
+    Play();
+    const std::string dataId = Cloud().DataId();
+    SetCoins(555);
+    Wait(1.5f);
+    Quit();
+    const std::string record = Record(dataId).value();
+    Launch();
+    // A record that the server cannot open is refused with an error status.
+    const std::filesystem::path file = m_server ? m_server->FileOf("uData/" + dataId + ".json") : "";
+    if (m_server)
+    {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(file.filename(), file);
+    }
+    else
+        Drive("service cloud fail");
+
+    const auto waitingFor = [] {
+        const LoadingOverlay& overlay = LoadingOverlay::Instance();
+        return overlay.GetNode().IsActiveInHierarchy() ? std::string(overlay.WaitingFor()) : "(hidden)";
+    };
+    Drive("tap GuestButton");
+    Wait(RETRY_TIME);
+    EXPECT_EQ(waitingFor(), "") << "two failed reads say nothing yet";
+    Wait(RETRY_TIME);
+    EXPECT_THAT(waitingFor(), testing::HasSubstr("Waiting for your saved game"));
+    EXPECT_FALSE(UserModel::Instance()._isProfileInitialized);
+
+    if (m_server)
+    {
+        std::filesystem::remove(file);
+        SetRecord(dataId, record);
+    }
+    else
+        Drive("service cloud recover");
+    Wait(RETRY_TIME);
+    EXPECT_TRUE(UserModel::Instance()._isProfileInitialized);
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+    EXPECT_EQ(waitingFor(), "(hidden)");
+    EXPECT_EQ(LoadingOverlay::Instance().WaitingFor(), "") << "the next wait starts without a word";
 }
 
 TEST_P(ProfileJourney, DamagedPreferencesAreKeptAndTheProfileReturnsFromTheCloud)

@@ -46,6 +46,11 @@ TEST_F(HttpClientTest, CarriesHeadersAndBodiesUpToTheLimit)
     EXPECT_EQ(refused.error, "the reply is too large");
     EXPECT_TRUE(refused.isTooLarge);
     EXPECT_EQ(Fetch({.url = request.url}).status, 401);
+
+    // The page of an error is cut short: its status is what tells a passing failure from a document too large.
+    const HttpResponse unauthorised = Fetch({.url = request.url, .maxResponseBytes = 10});
+    EXPECT_EQ(std::tuple(unauthorised.status, unauthorised.isTooLarge, unauthorised.body.size()),
+              std::tuple(401, false, 10u));
 }
 
 TEST_F(HttpClientTest, AServerThatHangsRunsIntoTheTimeOut)

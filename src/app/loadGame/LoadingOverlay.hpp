@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Singleton.hpp"
+
+#include <string_view>
+
+namespace glimmerpot
+{
+/// The overlay that says "LOADING" while the game waits, and below it what the wait is for once it has grown long.
+class LoadingOverlay : public Component, public Singleton<LoadingOverlay>
+{
+public:
+    /// Shown until the overlay hides, or until this is called again; an empty text takes it away. Nothing is said while
+    /// the overlay is hidden, so that it never shows up later with an old word.
+    void SayWaitingFor(std::string_view what);
+    std::string_view WaitingFor() const;
+
+protected:
+    void OnDisable() override { SayWaitingFor({}); }
+};
+} // namespace glimmerpot
