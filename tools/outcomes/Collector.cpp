@@ -77,11 +77,10 @@ void Collector::Count(const WinPrototypeVo& win)
 
 int* Collector::MultiplierCounter(const WinPrototypeVo& win)
 {
-    const bool hasEye = m_machine == MachineId::Tigers && RecordAs<TigersWinPrototypeVo>(win).IsTigerEye;
     const std::span<const float> wanted = WantedMultipliers(m_machine);
     for (std::size_t place = 0; place < wanted.size(); ++place)
         if (MultipliersMatch(wanted[place], win.BetWinMultiplier))
-            return &m_multiplierCounts[place][hasEye ? 1 : 0];
+            return &m_multiplierCounts[place];
     return nullptr;
 }
 
