@@ -35,7 +35,8 @@ private:
     };
 
     Feature FeatureOf(const WinPrototypeVo& record) const;
-    bool HasRoomFor(const WinPrototypeVo& record);
+    /// The machine's filter: whether the record may join its list.
+    bool DecideAddPrototype(const WinPrototypeVo& record);
     bool HasRoomForFeature(const WinPrototypeVo& record, int size);
     void Count(const WinPrototypeVo& win);
 
