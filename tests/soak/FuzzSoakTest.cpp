@@ -194,7 +194,7 @@ std::string Excerpt(MachineId machine, ListKind kind, RandomSource& random)
     for (const float request : ShowcaseMultipliers(machine, Showcase::FeatureGame))
         if (const auto record = PickFrom(Select(all, DrawRule::For(machine, request, {}).accepts), random))
             few.push_back(record);
-    return WritePrototypesJson(few);
+    return JSONSerialize(few);
 }
 
 bool IsListOf(MachineId machine, const std::string& text)

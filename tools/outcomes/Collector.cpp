@@ -17,7 +17,7 @@ Collector::Collector(MachineId machine, PrototypeLists& lists)
 
 bool Collector::AddPrototype(std::shared_ptr<WinPrototypeVo> record)
 {
-    if (!HasRoomFor(*record))
+    if (!DecideAddPrototype(*record))
         return false;
     if (record->IsWin)
         Count(*record);
@@ -44,7 +44,7 @@ Collector::Feature Collector::FeatureOf(const WinPrototypeVo& record) const
     }
 }
 
-bool Collector::HasRoomFor(const WinPrototypeVo& record)
+bool Collector::DecideAddPrototype(const WinPrototypeVo& record)
 {
     if (!record.IsWin)
         return m_lists.losses.size() < (m_machine == MachineId::Lucky ? MOST_LUCKY_LOSSES : MOST_LOSSES);
@@ -77,11 +77,10 @@ void Collector::Count(const WinPrototypeVo& win)
 
 int* Collector::MultiplierCounter(const WinPrototypeVo& win)
 {
-    const bool hasEye = m_machine == MachineId::Tigers && RecordAs<TigersWinPrototypeVo>(win).IsTigerEye;
     const std::span<const float> wanted = WantedMultipliers(m_machine);
     for (std::size_t place = 0; place < wanted.size(); ++place)
         if (MultipliersMatch(wanted[place], win.BetWinMultiplier))
-            return &m_multiplierCounts[place][hasEye ? 1 : 0];
+            return &m_multiplierCounts[place];
     return nullptr;
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/common/WinPrototypeVo.hpp"
 
-#include <array>
 #include <map>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace glimmerpot
 class Collector
 {
 public:
-    /// The cap for each wanted multiplier (on Tigers: with and without the eye) and for a feature.
+    /// The cap for each wanted multiplier and for a feature.
     static constexpr int _maxPocetJednehoMultiplieru = 300;
     /// The cap for each number of books or scatters on Books and Lucky.
     static constexpr int MOST_PER_SCATTER_COUNT = 50;
@@ -36,7 +35,8 @@ private:
     };
 
     Feature FeatureOf(const WinPrototypeVo& record) const;
-    bool HasRoomFor(const WinPrototypeVo& record);
+    /// The machine's filter: whether the record may join its list.
+    bool DecideAddPrototype(const WinPrototypeVo& record);
     bool HasRoomForFeature(const WinPrototypeVo& record, int size);
     void Count(const WinPrototypeVo& win);
 
@@ -45,8 +45,8 @@ private:
 
     MachineId m_machine;
     PrototypeLists& m_lists;
-    /// By place in the wanted list, without and with the tiger eye.
-    std::vector<std::array<int, 2>> m_multiplierCounts;
+    /// By place in the wanted list.
+    std::vector<int> m_multiplierCounts;
     std::map<int, int> m_featureCounts;
 };
 

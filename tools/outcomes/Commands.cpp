@@ -167,9 +167,9 @@ const std::vector<Command>& Commands()
         {"load-json", {"NacitajJSON"}, "Go on from the files that the game reads",
          {AnyMachines}, OnMachines<&Workshop::NacitajJSON>},
         {"save-binary", {"UlozAkoBinarky", "UlozZoznamVyhierDoSuboru"}, "Save the lists in the binary form",
-         {AnyMachines}, OnMachines<&Workshop::UlozAkoBinarky>},
+         {AnyMachines}, OnMachines<&Workshop::GenerateBinaryFilesByLevelId>},
         {"save-json", {"UlozAkoJSON"}, "Save the lists for the game",
-         {AnyMachines}, OnMachines<&Workshop::UlozAkoJSON>},
+         {AnyMachines}, OnMachines<&Workshop::GenerateJSONFilesByLevelId>},
     };
     // clang-format on
     return COMMANDS;

@@ -48,8 +48,7 @@ void ListFolder::Write(MachineId machine, ListKind kind, ListForm form, const Pr
     OnFile(path, [&] {
         if (wouldLoseRecords)
             throw PrototypeListError("the file has records, which an empty list does not replace");
-        Files::Replace(path.string(),
-                       form == ListForm::Json ? WritePrototypesJson(list) : BinarySerialize(machine, list));
+        Files::Replace(path.string(), form == ListForm::Json ? JSONSerialize(list) : BinarySerialize(machine, list));
     });
 }
 

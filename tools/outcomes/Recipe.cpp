@@ -28,7 +28,9 @@ std::vector<Batch> RecipeOf(MachineId machine)
     case MachineId::DudodAzev2: return {{2 * MILLION}};
     // Ordinary wins of 30 and 40 share their caps with the high walks, which the other fills would crowd out.
     case MachineId::DiruzOravid: return {{5 * MILLION}};
-    case MachineId::Tigers: return {{10 * MILLION, Fill::Random, 30}};
+    // Wins with and without the eye share a cap. Where strips change often, the eye shows often enough to take its
+    // share of every multiplier; the 60s, rare there, are then topped up from steadier strips.
+    case MachineId::Tigers: return {{10 * MILLION, Fill::Random, 50}, {10 * MILLION, Fill::Random, 30}};
     // Random screens first: losses with wilds are no use as the base of a respin.
     case MachineId::Hunters: return {{10 * MILLION}, {MILLION, Fill::LowAndWilds}};
     case MachineId::RariDodod: return {{5 * MILLION}};

@@ -4,8 +4,10 @@
 #include "game/engines/dudodAzev2/rules/DudodAzev2Symbols.hpp"
 #include "game/engines/hunters/rules/HuntersSymbols.hpp"
 #include "game/engines/rariDodod/rules/RariDododSymbols.hpp"
+#include "platform/core/RandomSource.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace glimmerpot
 {
@@ -52,7 +54,7 @@ const FillHabit& HabitOf(const MachineRules& rules)
 } // namespace
 
 ReelBench::ReelBench(MachineId machine, RandomSource& random)
-    : m_rules(MachineRules::Of(machine)), m_filler(m_rules.MakeStripFiller(random)),
+    : m_rules(MachineRules::Of(machine)), m_random(random), m_filler(m_rules.MakeStripFiller(random)),
       m_strips(static_cast<std::size_t>(m_rules.Info().reels), Strip(static_cast<std::size_t>(StripLength())))
 {
 }
@@ -84,11 +86,14 @@ void ReelBench::NaplnValcePlnky(int symbolType)
 
 void ReelBench::NaplnValceSkoroPlnky(int symbolType)
 {
-    NaplnValcePlnky(symbolType);
-    const int spoiledReels = m_filler.Uniform(0b001, 0b111);
-    for (const int bit : {0, 1, 2})
-        if ((spoiledReels >> bit & 1) != 0)
-            Plant({2 * bit, 1}, m_filler.Uniform(1, DiruzOravidSymbols::Scatter));
+    // The sets of the reels 1, 3 and 5 that take a stranger, by a draw from 1 to 7.
+    static const std::array<std::vector<int>, 7> SPOILED_REELS{{{1}, {3}, {5}, {3, 5}, {1, 3}, {1, 5}, {1, 3, 5}}};
+    for (Strip& strip : m_strips)
+        std::ranges::fill(strip, symbolType);
+    const auto set = static_cast<std::size_t>(m_filler.Uniform(1, static_cast<int>(SPOILED_REELS.size())) - 1);
+    for (const int reel : SPOILED_REELS[set])
+        Plant({reel - 1, 1}, m_filler.Uniform(1, DiruzOravidSymbols::Scatter));
+    GiveStopColumn();
 }
 
 void ReelBench::NaplnValceSedmy(std::optional<int> changeChance)
@@ -99,7 +104,7 @@ void ReelBench::NaplnValceSedmy(std::optional<int> changeChance)
             if (symbol == DiruzOravidSymbols::Symbol7)
                 symbol = m_filler.Uniform(1, DiruzOravidSymbols::Symbol4);
 
-    const int length = m_filler.Uniform(4, 5);
+    const int length = m_random.Value() > 0.5F ? 4 : 5;
     const int lineNumber = m_filler.Uniform(0, static_cast<int>(m_rules.Lines().size()) - 1);
     for (int reel = 0; reel < length; ++reel)
         Plant(m_rules.Lines()[static_cast<std::size_t>(lineNumber)].CellOn(reel), DiruzOravidSymbols::Symbol7);

@@ -49,6 +49,7 @@ private:
     void GiveStopColumn();
 
     const MachineRules& m_rules;
+    RandomSource& m_random;
     StripFiller m_filler;
     std::vector<Strip> m_strips;
     int m_windowShift = 0;

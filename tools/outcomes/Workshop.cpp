@@ -58,8 +58,8 @@ void Workshop::Generate(Machines machines)
         m_loaded.insert({{machine, ListKind::Win}, {machine, ListKind::Lose}});
     }
     // An older draft left in place would be published over these lists by the next `load-binary ... save-json`.
-    UlozAkoBinarky(machines);
-    UlozAkoJSON(machines);
+    GenerateBinaryFilesByLevelId(machines);
+    GenerateJSONFilesByLevelId(machines);
 }
 
 void Workshop::Verify(const std::optional<std::string>& otherFolder, int fewestRecords) const
@@ -77,7 +77,7 @@ void Workshop::TopUp(MachineId machine, const std::function<void(Generator&)>& w
     work(generator);
     if (machine == MachineId::Hunters)
         SortPrototypesByBetWinMultiplier(ListsOf(machine).wins);
-    UlozAkoBinarky({&machine, 1});
+    GenerateBinaryFilesByLevelId({&machine, 1});
     Count({&machine, 1});
 }
 
@@ -85,13 +85,13 @@ void Workshop::Sort(Machines machines)
 {
     for (const MachineId machine : machines)
         SortPrototypesByBetWinMultiplier(ListOf(machine, ListKind::Win));
-    UlozAkoBinarky(machines);
+    GenerateBinaryFilesByLevelId(machines);
 }
 
 void Workshop::MarkNiceLosses()
 {
     OznacPeknePrehry(ListOf(MachineId::Hunters, ListKind::Lose));
-    UlozAkoBinarky(std::array{MachineId::Hunters});
+    GenerateBinaryFilesByLevelId(std::array{MachineId::Hunters});
 }
 
 void Workshop::Count(Machines machines)

@@ -49,8 +49,8 @@ public:
     /// The loads replace each list that has a sound file and leave the others; a damaged file then fails the action.
     void NacitajBinarky(Machines machines) { Load(machines, ListForm::Binary); }
     void NacitajJSON(Machines machines) { Load(machines, ListForm::Json); }
-    void UlozAkoBinarky(Machines machines) { Save(machines, ListForm::Binary); }
-    void UlozAkoJSON(Machines machines) { Save(machines, ListForm::Json); }
+    void GenerateBinaryFilesByLevelId(Machines machines) { Save(machines, ListForm::Binary); }
+    void GenerateJSONFilesByLevelId(Machines machines) { Save(machines, ListForm::Json); }
 
 private:
     PrototypeLists& ListsOf(MachineId machine);

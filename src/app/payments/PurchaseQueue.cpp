@@ -86,11 +86,11 @@ void PurchaseQueue::ProcessNextPurchase()
     {
         Entry next = std::move(m_waiting.front());
         m_waiting.pop_front();
-        Grant(std::move(next));
+        ProcessValidPurchase2(std::move(next));
     }
 }
 
-void PurchaseQueue::Grant(Entry entry)
+void PurchaseQueue::ProcessValidPurchase2(Entry entry)
 {
     const GameProductVo& product = entry.grant->Product();
     const std::int64_t balanceBefore = ProfileHelper::GetSoftCurrency();

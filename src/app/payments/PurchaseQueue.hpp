@@ -35,7 +35,7 @@ private:
 
     void Update();
     void ProcessNextPurchase();
-    void Grant(Entry entry);
+    void ProcessValidPurchase2(Entry entry);
     void ConfirmOnceSaved(Confirmation onSaved);
     void SaveAndConfirm();
 

@@ -56,13 +56,18 @@ Strip MachineRules::MakeStopColumn(StripFiller& filler, int reel) const
     return filler.Fill(Info().rows, DrawFor(reel, USUAL_CHANGE_CHANCE));
 }
 
+void MachineRules::CountBetMultiplierInWinline(WinLineVo& winline) const
+{
+    winline._betWinMultiplier = Pays().Multiplier(winline._symbolType, winline._items.Count());
+}
+
 void MachineRules::Price(WinList& wins) const
 {
     for (WinLineVo& win : wins)
-        win._betWinMultiplier = Pays().Multiplier(win._symbolType, win._items.Count());
+        CountBetMultiplierInWinline(win);
 }
 
-void MachineRules::AddScatterWin(WinList& wins, const SymbolGrid& grid, int symbol, int lineNumber, ScanOrder order)
+void MachineRules::SpocitajScatter(WinList& wins, const SymbolGrid& grid, int symbol, int lineNumber, ScanOrder order)
 {
     if (grid.Count(symbol) < SCATTERS_NEEDED)
         return;
@@ -76,14 +81,14 @@ void MachineRules::AddScatterWin(WinList& wins, const SymbolGrid& grid, int symb
             win._items.Add(cell);
 }
 
-void MachineRules::AddFullScreenWin(WinList& wins, const SymbolGrid& grid, SymbolSet symbols, int lineNumber)
+void MachineRules::SpocitajWinX2(WinList& wins, const SymbolGrid& grid, SymbolSet symbols, int lineNumber)
 {
     const int symbol = grid[{0, 0}];
     if (symbols.Contains(symbol) && grid.Count(symbol) == grid.Reels() * grid.Rows())
-        AddScatterWin(wins, grid, symbol, lineNumber);
+        SpocitajScatter(wins, grid, symbol, lineNumber);
 }
 
-void MachineRules::PayLeadingWildsAlone(WinLineVo& win, int fewestWilds, SymbolSet outpaid, int symbol)
+void MachineRules::FixWildsFromStart(WinLineVo& win, int fewestWilds, SymbolSet outpaid, int symbol)
 {
     const int wilds = win._wildCountFromStart;
     if (wilds < fewestWilds || win._items.Count() != wilds + 1 || !outpaid.Contains(win._symbolType))

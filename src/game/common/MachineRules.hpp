@@ -88,19 +88,21 @@ protected:
 
     bool IsInnerReel(int reel) const { return reel > 0 && reel < Info().reels - 1; }
 
-    /// Sets every win's multiplier from the pay table, by its symbol and its number of cells.
+    /// Sets a win's multiplier from the pay table, by its symbol and its number of cells.
+    void CountBetMultiplierInWinline(WinLineVo& winline) const;
+    /// Prices every win in list order.
     void Price(WinList& wins) const;
 
     /// Appends a win of all cells that show `symbol`, if there are enough.
-    static void AddScatterWin(WinList& wins, const SymbolGrid& grid, int symbol, int lineNumber,
-                              ScanOrder order = ScanOrder::ReelByReel);
+    static void SpocitajScatter(WinList& wins, const SymbolGrid& grid, int symbol, int lineNumber,
+                                ScanOrder order = ScanOrder::ReelByReel);
 
     /// Appends a win of the whole screen, if every cell shows the same one of `symbols`.
-    static void AddFullScreenWin(WinList& wins, const SymbolGrid& grid, SymbolSet symbols, int lineNumber);
+    static void SpocitajWinX2(WinList& wins, const SymbolGrid& grid, SymbolSet symbols, int lineNumber);
 
     /// Where all cells of a win but the last are wilds and the last is one of `outpaid`, lets the wilds
     /// pay on their own as `symbol`. Fewer than `fewestWilds` never do.
-    static void PayLeadingWildsAlone(WinLineVo& win, int fewestWilds, SymbolSet outpaid, int symbol);
+    static void FixWildsFromStart(WinLineVo& win, int fewestWilds, SymbolSet outpaid, int symbol);
 
 private:
     Definition m_definition;

@@ -181,7 +181,7 @@ PrototypeList ReadPrototypesJson(MachineId machine, std::string_view text)
     return list;
 }
 
-std::string WritePrototypesJson(const PrototypeList& list)
+std::string JSONSerialize(const PrototypeList& list)
 {
     std::vector<std::string> records;
     for (const auto& record : list)

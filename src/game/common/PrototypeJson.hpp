@@ -21,7 +21,7 @@ public:
 PrototypeList ReadPrototypesJson(MachineId machine, std::string_view text);
 
 /// The compact JSON form of a list. Throws PrototypeListError for a number that JSON cannot hold.
-std::string WritePrototypesJson(const PrototypeList& list);
+std::string JSONSerialize(const PrototypeList& list);
 
 /// Throws PrototypeListError if a record holds a symbol id that the machine lacks.
 void RequireKnownSymbols(MachineId machine, const PrototypeList& list);

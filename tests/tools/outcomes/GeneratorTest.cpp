@@ -99,7 +99,7 @@ TEST(Collector, CapsEachClassAndCountsWhatTheListsHoldAlready)
     PrototypeLists tigers;
     EXPECT_EQ(Room(Tigers, tigers, "12312/44467/56781"), 300);
     EXPECT_EQ(Room(Tigers, tigers, "12312/44467/56781"), 0);
-    EXPECT_EQ(Room(Tigers, tigers, "BCD12/44467/56781"), 300) << "the same win with the eye has its own cap";
+    EXPECT_EQ(Room(Tigers, tigers, "BCD12/44467/56781"), 0) << "the same win with the eye shares its cap";
     EXPECT_EQ(Room(Tigers, tigers, "AAA12/34567/56781"), 300);
     EXPECT_EQ(Room(Tigers, tigers, "12345/7BCD6/34812"), 2000);
 

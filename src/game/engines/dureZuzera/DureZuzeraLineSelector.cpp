@@ -19,7 +19,7 @@ void DureZuzeraLineSelector::ShowAnimation()
 {
     seq.Kill();
     GetNode().SetActive(true);
-    seq = Sequence(*this).InsertCallback(END_TIME, [this] { GetNode().SetActive(false); });
+    seq = Sequence(*this).SetId(TweenId).InsertCallback(END_TIME, [this] { GetNode().SetActive(false); });
     AnimateStrip(GetNode().Require("Top"), 1);
     AnimateStrip(GetNode().Require("Bottom"), -1);
     AnimateTitle(GetNode().Require("Title"));

@@ -3,12 +3,17 @@
 #include "platform/scene/Node.hpp"
 #include "platform/tween/Sequence.hpp"
 
+#include <string_view>
+
 namespace glimmerpot
 {
 /// The lights and the title that announce three chips on the middle line.
 class DureZuzeraLineSelector : public Component
 {
 public:
+    /// Its own, so that pausing the machine's tweens leaves the lights running.
+    static constexpr std::string_view TweenId = "DureZuzeraLineSelector";
+
     void ShowAnimation();
 
 private:

@@ -69,7 +69,7 @@ WinList BooksRules::Evaluate(const SymbolGrid& grid, int featureSymbol) const
     LINE_RULE.AddWins(wins, grid, Lines());
     for (BooksWinLineVo& win : wins)
         FixBooksFromStart(win, featureSymbol);
-    AddScatterWin(wins, grid, Symbols::Kniha, LINE_NUMBER_SCATTER);
+    SpocitajScatter(wins, grid, Symbols::Kniha, LINE_NUMBER_SCATTER);
     Price(wins);
     return wins;
 }
@@ -125,9 +125,9 @@ void BooksRules::FixBooksFromStart(BooksWinLineVo& win, int featureSymbol)
     if (win._symbolType == Symbols::Kniha)
         win._symbolType = best;
 
-    PayLeadingWildsAlone(win, 2, LOW_SYMBOLS, best);
+    FixWildsFromStart(win, 2, LOW_SYMBOLS, best);
     if (best == Symbols::Typek)
-        PayLeadingWildsAlone(win, 4, {Symbols::Vtak, Symbols::Scarabeus}, best);
+        FixWildsFromStart(win, 4, {Symbols::Vtak, Symbols::Scarabeus}, best);
 }
 
 } // namespace glimmerpot

@@ -53,8 +53,8 @@ WinList DiruzOravidRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
     SpocitajLines(wins, grid, NO_WALK);
-    AddScatterWin(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER);
-    AddFullScreenWin(wins, grid, LOW_SYMBOLS, LINE_NUMBER_PLNKA);
+    SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER);
+    SpocitajWinX2(wins, grid, LOW_SYMBOLS, LINE_NUMBER_PLNKA);
     if (grid[CENTRE_CELL] == Symbols::Joker)
         SpocitajJokerBonus(wins, grid);
     Price(wins);

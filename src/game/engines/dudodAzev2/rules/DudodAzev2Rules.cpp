@@ -45,7 +45,7 @@ const DudodAzev2Rules& DudodAzev2Rules::Get()
 WinList DudodAzev2Rules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins = SpocitajLines(grid);
-    AddFullScreenWin(wins, grid, LOW_SYMBOLS, LINE_NUMBER_PLNKA);
+    SpocitajWinX2(wins, grid, LOW_SYMBOLS, LINE_NUMBER_PLNKA);
     FixAndRecountMultipliers(wins);
     return wins;
 }

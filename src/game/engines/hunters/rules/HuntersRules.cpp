@@ -46,7 +46,7 @@ WinList HuntersRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
     LINE_RULE.AddWins(wins, grid, Lines());
-    AddScatterWin(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER);
+    SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER);
     FixAndRecountMultipliers(wins);
     return wins;
 }

@@ -66,7 +66,7 @@ WinList LuckyRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
     LINE_RULE.AddWins(wins, grid, Lines());
-    AddScatterWin(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER, ScanOrder::TopRowFirst);
+    SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER, ScanOrder::TopRowFirst);
     FixAndRecountMultipliers(wins);
     return wins;
 }
@@ -85,7 +85,7 @@ int LuckyRules::FreeSpinsFor(int scatters)
 void LuckyRules::AddPinnedScatterWin(WinList& wins, const SymbolGrid& pinned, float bets)
 {
     const std::size_t before = wins.size();
-    AddScatterWin(wins, pinned, Symbols::Scatter, LINE_NUMBER_SCATTER);
+    SpocitajScatter(wins, pinned, Symbols::Scatter, LINE_NUMBER_SCATTER);
     if (wins.size() > before)
         wins.back()._betWinMultiplier = bets;
 }
@@ -110,7 +110,7 @@ Strip LuckyRules::MakeStopColumn(StripFiller& filler, int reel) const
 void LuckyRules::FixAndRecountMultipliers(WinList& wins) const
 {
     for (LuckyWinLineVo& win : wins)
-        PayLeadingWildsAlone(win, 2, OUTPAID_BY_WILDS, Symbols::Wild);
+        FixWildsFromStart(win, 2, OUTPAID_BY_WILDS, Symbols::Wild);
     Price(wins);
     for (LuckyWinLineVo& win : wins)
         if (win._lineNumber == LINE_NUMBER_SCATTER)

@@ -46,8 +46,8 @@ WinList RariDododRules::Evaluate(const SymbolGrid& grid) const
     WinList wins;
     LINE_RULE.AddWins(wins, grid, Lines());
     for (RariDododWinLineVo& win : wins)
-        PayLeadingWildsAlone(win, 3, OUTPAID_BY_WILDS, Symbols::Wild);
-    AddScatterWin(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER, ScanOrder::TopRowFirst);
+        FixWildsFromStart(win, 3, OUTPAID_BY_WILDS, Symbols::Wild);
+    SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER, ScanOrder::TopRowFirst);
     Price(wins);
     return wins;
 }

@@ -57,9 +57,14 @@ const TigersRules& TigersRules::Get()
 WinList TigersRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins = EvaluateBonusSpin(grid);
+    SpocitajTigerEye(wins, grid);
+    return wins;
+}
+
+void TigersRules::SpocitajTigerEye(WinList& wins, const SymbolGrid& grid)
+{
     if (ShowsEye(grid))
         wins.insert(wins.begin(), {._lineNumber = LINE_NUMBER_TIGER_EYE, ._symbolType = Symbols::Tiger1});
-    return wins;
 }
 
 WinList TigersRules::EvaluateBonusSpin(const SymbolGrid& grid) const
@@ -67,7 +72,7 @@ WinList TigersRules::EvaluateBonusSpin(const SymbolGrid& grid) const
     WinList wins;
     LINE_RULE.AddWins(wins, grid, Lines());
     std::erase_if(wins, IsPairLedByWild);
-    AddScatterWin(wins, grid, Symbols::Bonus, LINE_NUMBER_BONUS);
+    SpocitajScatter(wins, grid, Symbols::Bonus, LINE_NUMBER_BONUS);
     Price(wins);
     return wins;
 }

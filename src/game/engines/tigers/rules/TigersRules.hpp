@@ -69,6 +69,9 @@ private:
 
     Strip MakeTurningStrip(StripFiller& filler, int reel) const override;
     Strip MakeStopColumn(StripFiller& filler, int reel) const override;
+
+    /// Puts the tiger eye's win first when all three tigers are in view.
+    static void SpocitajTigerEye(WinList& wins, const SymbolGrid& grid);
 };
 
 } // namespace glimmerpot

@@ -43,7 +43,7 @@ const DududuroRules& DududuroRules::Get()
 WinList DududuroRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
-    AddScatterWin(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER);
+    SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER);
     SpocitajLines(wins, grid);
     RecountMultipliers(wins);
     return wins;
