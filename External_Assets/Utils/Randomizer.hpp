@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct ProbabilityItem
     double Probability = 0;
 };
 
-/// Random choices from the run's seeded source. A pick from an empty list gives a default value.
+/// Random choices from the run's seeded source. A pick from an empty list is a caller's mistake and throws.
 class Randomizer
 {
 public:
@@ -33,14 +34,15 @@ public:
     static bool IsExistSanceInTime(const std::string& id);
     static void SanceInTimeRemove(const std::string& id);
 
-    /// Throws `std::invalid_argument` unless the probabilities add up to 1, to two decimals.
+    /// Throws `std::invalid_argument` unless the probabilities add up to 1, to two decimals, which an empty list
+    /// (sum 0) never does.
     template <class T>
     static ProbabilityItem<T> RandomWithProbability(const std::vector<ProbabilityItem<T>>& items)
     {
         std::vector<double> shares;
         for (const ProbabilityItem<T>& item : items)
             shares.push_back(item.Probability);
-        return items.empty() ? ProbabilityItem<T>{} : items[WeightedIndex(shares)];
+        return items[WeightedIndex(shares)];
     }
 
     template <class List>
@@ -51,11 +53,12 @@ public:
             std::iter_swap(std::begin(list) + i, std::begin(list) + Random::Range(i, count));
     }
 
+    /// Throws `std::out_of_range` for an empty list.
     template <class List>
     static auto RandomFromArray(const List& list) -> std::remove_cvref_t<decltype(list[0])>
     {
         if (std::empty(list))
-            return {};
+            throw std::out_of_range("Randomizer/RandomFromArray/ error: no element to choose from");
         return list[Random::Range(0, static_cast<int>(std::size(list)))];
     }
 

@@ -4,6 +4,7 @@
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "External_Assets/Utils/time/TimerManazerView.hpp"
+#include "app/CrossPromo.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/AttributionManager.hpp"
 #include "app/components/BrainScript.hpp"
@@ -26,7 +27,9 @@
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
 #include "app/specialOffer/SpecialOfferManager.hpp"
 #include "app/tutorial/TutorialController.hpp"
+#include "game/components/OutcomeStore.hpp"
 #include "platform/audio/AudioManager.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Services.hpp"
@@ -144,7 +147,13 @@ void MainContextBootstrap::InitBasicModels()
         FacebookScript->Init();
     if (!m_consentManager)
     {
-        m_consentManager = GetNode().CreateChild("ConsentManager").AddComponent<ConsentManager>();
+        if (ConsentManager* existing = ConsentManager::Find())
+        {
+            Log::Warning("MainContextBootstrap/InitBasicModels/ a consent manager exists already");
+            m_consentManager = existing;
+        }
+        else
+            m_consentManager = GetNode().CreateChild("ConsentManager").AddComponent<ConsentManager>();
         Services::Get<INotificationCenter>().RequestPermission();
     }
     if (AddOnce(FirebaseDB, UserModelGo->GetNode()))
@@ -183,10 +192,12 @@ void MainContextBootstrap::InitScripts()
     GetNode().AddComponent<AdsManager>();
     GetNode().AddComponent<RateUsMediator>();
     GetNode().AddComponent<BrainScript>();
+    OutcomeStore();
     AddLayerOnce<EffectHelper>(EffectHelperGo, *CanvasMain, "EffectHelper");
     GetNode().AddComponent<PurchaseScriptV2>();
     GetNode().AddComponent<PurchaseAttributionConnector>();
     AddLayerOnce<TutorialController>(TutorialGo, *CanvasMain, "Tutorial");
+    CrossPromo::Instance();
     ScreenHolder::Instance().InitScreensAfterLoading();
 }
 

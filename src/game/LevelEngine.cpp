@@ -13,6 +13,8 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 
+#include <stdexcept>
+
 namespace glimmerpot
 {
 void LevelEngine::Init()
@@ -20,6 +22,7 @@ void LevelEngine::Init()
     _bet = ProfileHelper::GetLastUsedBet(SlotId());
     if (std::exchange(GameModel::Instance()._GameStateVo.CanAutoSetbetOnStart, false))
         SazkaAutoPercent(AllDefinitions::BET_PERCENT_ON_START, false);
+    DefineLines();
 
     ListaBot->BetPlusButton->SIGNAL_CLICK.AddListener(this, [this] { SazkaPlusButtonClick(); });
     ListaBot->BetMinusButton->SignalClick.AddListener(this, [this] { SazkaMinusButtonClick(); });
@@ -28,6 +31,11 @@ void LevelEngine::Init()
     ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().AddListener(this, [this] { FollowPlayerLevel(); });
     ListaBot->RefreshWin(false, 0);
     RefreshButtons();
+}
+
+void LevelEngine::DefineLines()
+{
+    throw std::logic_error("Musis nadefinovat vyherne linie automatu");
 }
 
 Sequence LevelEngine::NewSequence()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ILevelEngine.hpp"
+#include "game/common/LineDefinitionVo.hpp"
 #include "game/common/MachineRules.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Singleton.hpp"
@@ -84,6 +85,9 @@ protected:
     /// Credits, before the game saves, a win that is in the bar or on its way there, and an unshown level-up's reward.
     void OnApplicationQuit() override;
 
+    /// Appends the machine's pay lines to `linesList`, in line-number order. Every machine has to.
+    virtual void DefineLines();
+
     /// Starts showing the wins. They add to the current win only while `_isCountingWin` is set.
     virtual void ZobrazVyherneKombinacie() = 0;
     /// Ends the showing, and with it the spin. It was killed when a collect cut it short.
@@ -130,6 +134,8 @@ protected:
     /// The frame's share of a presentation's end: statistics, popups that are due, and the call to collect or gamble.
     void FinishSpin(bool winAnimationSequenceWasKilled);
 
+    /// The pay lines, filled by `DefineLines` when the machine starts.
+    LineList linesList;
     bool _isSpinning = false;
     /// From the evaluation until its wins have been shown, or until a big win's popup completes.
     bool _isCountingWin = false;

@@ -14,7 +14,7 @@ PoolableItemGO* ObjectFactoryGO::_getNewObject(const std::string& path)
     const Node* copy = LoadResourcesCache::Instance().LoadAndInit(path);
     if (!copy)
     {
-        Log::Warning("resource can not be laoded prefabID:{}", path);
+        Log::Debug("resource can not be laoded prefabID:{}", path);
         return nullptr;
     }
     auto& item = copy->RequireComponent<PoolableItemGO>();

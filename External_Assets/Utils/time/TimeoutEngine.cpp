@@ -17,54 +17,48 @@ TimeoutElement TimeoutEngine::Add(float delay, Lifetime owner, std::function<voi
 
 void TimeoutEngine::Remove(const TimeoutElement& timeoutElement)
 {
-    std::erase_if(m_sortedList, [&](const Pending& pending) { return pending.element.id == timeoutElement.id; });
+    const auto same = [&](const TimeoutElement& pending) { return pending.id == timeoutElement.id; };
+    std::erase_if(m_sortedList, same);
+    std::erase_if(m_Wait, same);
 }
 
 void TimeoutEngine::Remove(const Lifetime& owner, std::string_view key)
 {
-    const auto found = std::ranges::find_if(m_sortedList, [&](const Pending& pending) {
-        return pending.element.owner == owner && pending.element.key == key;
-    });
+    const auto found = std::ranges::find_if(
+        m_sortedList, [&](const TimeoutElement& pending) { return pending.owner == owner && pending.key == key; });
     if (found != m_sortedList.end())
         m_sortedList.erase(found);
 }
 
 void TimeoutEngine::Update()
 {
-    ++m_pass;
-    while (const std::optional<TimeoutElement> due = TakeNextDue())
+    for (TimeoutElement& waiting : m_Wait)
+        Queue(std::move(waiting));
+    m_Wait.clear();
+
+    const double now = Time::Now();
+    for (std::ptrdiff_t position = std::ssize(m_sortedList) - 1;
+         position >= 0 && position < std::ssize(m_sortedList) && m_sortedList[position]._ExecuteTime <= now; --position)
     {
-        if (due->owner.HasEnded())
+        TimeoutElement due = std::move(m_sortedList[position]);
+        m_sortedList.erase(m_sortedList.begin() + position);
+        if (due.owner.HasEnded())
             continue;
-        if (due->_RepeatTimes > 0)
+        if (due._RepeatTimes > 0)
         {
-            TimeoutElement repeat = *due;
+            TimeoutElement repeat = due;
             --repeat._RepeatTimes;
-            repeat._ExecuteTime = Time::Now() + repeat._Delay;
-            Queue(std::move(repeat));
+            repeat._ExecuteTime = now + repeat._Delay;
+            m_Wait.push_back(std::move(repeat));
         }
-        due->_CallBack();
+        due._CallBack();
     }
 }
 
 void TimeoutEngine::Queue(TimeoutElement element)
 {
-    const auto timeOf = [](const Pending& pending) { return pending.element._ExecuteTime; };
-    const auto place = std::ranges::upper_bound(m_sortedList, element._ExecuteTime, std::greater(), timeOf);
-    m_sortedList.insert(place, {std::move(element), m_pass});
-}
-
-std::optional<TimeoutElement> TimeoutEngine::TakeNextDue()
-{
-    for (auto next = m_sortedList.rbegin(); next != m_sortedList.rend() && next->element._ExecuteTime <= Time::Now();
-         ++next)
-    {
-        if (next->queuedInPass == m_pass)
-            continue;
-        TimeoutElement due = std::move(next->element);
-        m_sortedList.erase(std::next(next).base());
-        return due;
-    }
-    return std::nullopt;
+    const auto place =
+        std::ranges::upper_bound(m_sortedList, element._ExecuteTime, std::greater(), &TimeoutElement::_ExecuteTime);
+    m_sortedList.insert(place, std::move(element));
 }
 } // namespace glimmerpot

@@ -2,7 +2,6 @@
 
 #include "External_Assets/Utils/time/TimeoutElement.hpp"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,23 +19,19 @@ public:
     /// Cancels one run of the owner's action: the one due last.
     void Remove(const Lifetime& owner, std::string_view key);
 
-    /// Runs what is due, earliest first and, at equal times, newest first. An action may add and cancel others;
-    /// what it adds waits for the next pass.
+    /// Runs what is due, earliest first and, at equal times, newest first. The pass walks the list from its end
+    /// one position toward the front after each run, taking the list as the action left it: what an action adds
+    /// may run in the same pass, and a cancellation that shortens the list ends the pass, so that what remains
+    /// due runs in the next one. A repeat never runs twice in one pass.
     void Update();
 
 private:
-    struct Pending
-    {
-        TimeoutElement element;
-        std::uint64_t queuedInPass = 0;
-    };
-
     void Queue(TimeoutElement element);
-    std::optional<TimeoutElement> TakeNextDue();
 
     /// Latest first.
-    std::vector<Pending> m_sortedList;
+    std::vector<TimeoutElement> m_sortedList;
+    /// Repeats queued during a pass; they join the list at the start of the next one.
+    std::vector<TimeoutElement> m_Wait;
     std::uint64_t m_lastId = 0;
-    std::uint64_t m_pass = 0;
 };
 } // namespace glimmerpot

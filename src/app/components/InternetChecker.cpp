@@ -24,6 +24,14 @@ struct Connectivity
     bool isAvailable = false;
     std::optional<DateTime> serverTimeUtc;
 };
+
+/// The host part of a URL, "www.example.org" of "https://www.example.org:443/page".
+std::string HostOf(std::string_view url)
+{
+    if (const std::size_t scheme = url.find("://"); scheme != std::string_view::npos)
+        url.remove_prefix(scheme + 3);
+    return std::string(url.substr(0, url.find_first_of(":/?#")));
+}
 } // namespace
 
 Signal<bool>& InternetChecker::OnStatusChange()
@@ -52,14 +60,16 @@ void InternetChecker::CheckConnection()
         return;
     lastCheck = Time::Unscaled();
 
-    const auto onFinished = [this, asksMaker = publicParseFailed](const HttpResponse& reply) {
-        const bool gaveTime = reply.Succeeded() && TakeServerTime(reply, asksMaker);
+    const std::string url =
+        publicParseFailed ? SettingsConstants::OrlevantServerUrl() : SettingsConstants::PublicProbeUrl();
+    const auto onFinished = [this, asksMaker = publicParseFailed,
+                             target =
+                                 publicParseFailed ? std::string("ORLEVANT") : HostOf(url)](const HttpResponse& reply) {
+        const bool gaveTime = reply.Succeeded() && TakeServerTime(reply, target);
         if (!gaveTime)
             publicParseFailed = !asksMaker;
         CheckEnd(reply.Succeeded(), gaveTime);
     };
-    const std::string url =
-        publicParseFailed ? SettingsConstants::OrlevantServerUrl() : SettingsConstants::PublicProbeUrl();
     Services::Get<IConnectivityProbe>().Probe(url, PROBE_TIMEOUT_SECONDS, Continuation(*this, onFinished));
 }
 
@@ -79,13 +89,13 @@ void InternetChecker::OnApplicationPause(bool paused)
         CheckConnection();
 }
 
-bool InternetChecker::TakeServerTime(const HttpResponse& reply, bool fromMakersServer)
+bool InternetChecker::TakeServerTime(const HttpResponse& reply, std::string_view target)
 {
     const std::optional<DateTime> date = HttpText::ParseDate(reply.Header("DATE").value_or(""));
     if (date)
         PerRun<Connectivity>().serverTimeUtc = date;
     else
-        Log::Error("{} FORMAT EXCEPTION", fromMakersServer ? "ORLEVANT" : "PUBLIC HOST");
+        Log::Error("{} FORMAT EXCEPTION", target);
     return date.has_value();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Singleton.hpp"
 
+#include <string_view>
+
 namespace glimmerpot
 {
 struct HttpResponse;
@@ -34,8 +36,8 @@ private:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
-    /// False when the reply gave no time.
-    bool TakeServerTime(const HttpResponse& reply, bool fromMakersServer);
+    /// False when the reply gave no time. `target` names the host asked in the error line.
+    bool TakeServerTime(const HttpResponse& reply, std::string_view target);
     void CheckEnd(bool isOnline, bool dispatchServerTime);
     void NoConnectionHandler();
 

@@ -62,13 +62,13 @@ void PurchaseQueue::Add(const GameProductVo& product, Confirmation onSaved)
         return ConfirmOnceSaved(std::move(onSaved));
     if (Knows(product.TransactionId))
         return;
-    m_waiting.push_back({PurchaseGrant::For(product), std::move(onSaved)});
+    _purchaseProductsToProcess.push_back({PurchaseGrant::For(product), std::move(onSaved)});
     ProcessNextPurchase();
 }
 
 bool PurchaseQueue::Knows(const std::string& transactionId) const
 {
-    return IsGranted(transactionId) || std::ranges::any_of(m_waiting, [&](const Entry& entry) {
+    return IsGranted(transactionId) || std::ranges::any_of(_purchaseProductsToProcess, [&](const Entry& entry) {
                return entry.grant->Product().TransactionId == transactionId;
            });
 }
@@ -80,18 +80,34 @@ void PurchaseQueue::Update()
     ProcessNextPurchase();
 }
 
+void PurchaseQueue::OnPopupsClosed()
+{
+    // Closed while the grant is still being handed over: the queue moves on once it is.
+    if (m_isGranting)
+    {
+        m_isPresenting = false;
+        return;
+    }
+    if (std::exchange(m_isPresenting, false))
+        _purchaseProductsToProcess.pop_front();
+    ProcessNextPurchase();
+}
+
 void PurchaseQueue::ProcessNextPurchase()
 {
-    while (!m_isPresenting && !m_waiting.empty() && !m_waiting.front().grant->MustWait())
+    while (!m_isGranting && !m_isPresenting && !_purchaseProductsToProcess.empty() &&
+           !_purchaseProductsToProcess.front().grant->MustWait())
     {
-        Entry next = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        ProcessValidPurchase2(std::move(next));
+        ProcessValidPurchase2(_purchaseProductsToProcess.front());
+        // A grant that shows nothing has no popup whose closing would end it, and would hold up the queue.
+        if (!m_isPresenting)
+            _purchaseProductsToProcess.pop_front();
     }
 }
 
-void PurchaseQueue::ProcessValidPurchase2(Entry entry)
+void PurchaseQueue::ProcessValidPurchase2(Entry& entry)
 {
+    m_isGranting = true;
     const GameProductVo& product = entry.grant->Product();
     const std::int64_t balanceBefore = ProfileHelper::GetSoftCurrency();
     {
@@ -112,6 +128,7 @@ void PurchaseQueue::ProcessValidPurchase2(Entry entry)
     // together with the id, so the store's next delivery is granted or finished.
     ConfirmOnceSaved(std::move(entry.onSaved));
     SignalGranted.Dispatch();
+    m_isGranting = false;
 }
 
 void PurchaseQueue::ConfirmOnceSaved(Confirmation onSaved)

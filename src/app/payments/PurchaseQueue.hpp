@@ -21,8 +21,9 @@ public:
     void Add(const GameProductVo& product, Confirmation onSaved);
     /// Whether that transaction is waiting here or has been granted.
     bool Knows(const std::string& transactionId) const;
-    /// The next grant begins a frame later, so that whoever closed the last popup can still open another.
-    void OnPopupsClosed() { m_isPresenting = false; }
+    /// The grant at the head is done once no popup is left open: it leaves the queue and the next one is granted at
+    /// once.
+    void OnPopupsClosed();
 
     Signal<> SignalGranted;
 
@@ -35,14 +36,18 @@ private:
 
     void Update();
     void ProcessNextPurchase();
-    void ProcessValidPurchase2(Entry entry);
+    void ProcessValidPurchase2(Entry& entry);
     void ConfirmOnceSaved(Confirmation onSaved);
     void SaveAndConfirm();
 
-    std::deque<Entry> m_waiting;
+    /// First in, first out. The head is the purchase being granted, or granted and waiting for its popups to close.
+    std::deque<Entry> _purchaseProductsToProcess;
     /// Granted, but the disk has refused the profile so far.
     std::vector<Confirmation> m_unconfirmed;
     double m_nextSaveAttempt = 0;
+    /// The head has been granted and its popups are open.
     bool m_isPresenting = false;
+    /// A grant is being handed over; what it sets off must not grant again.
+    bool m_isGranting = false;
 };
 } // namespace glimmerpot

@@ -3,6 +3,7 @@
 #include "app/components/ads/AdsManager.hpp"
 #include "app/components/ads/InterstitialAds.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "platform/scene/PerRun.hpp"
 
 #include <algorithm>
 
@@ -15,6 +16,11 @@ constexpr std::string_view PRIZE_POPUPS[] = {
     "LuckyWheelPopup",   "DealOfFunPopUp",  "WheelWinPopUp",          "CollectFreeCoinsPopup",
     "LevelUpPopup",      "RateUsPopup",     "LevelUpUnlockSlotPopup", "UpdateVersionPopup",
     "WelcomeBonusPopup", "PiggyCrashPopup", "PurchaseRewardPopup",
+};
+
+struct HandOvers
+{
+    int held = 0;
 };
 
 /// A big win or a level-up hands back to the machine after its ad, and the machine may then open the next popup.
@@ -31,6 +37,16 @@ bool IsPrizeAtStake(std::initializer_list<std::string_view> ignored)
     const auto isOpen = [&](std::string_view id) {
         return navigator->IsPopupOpen(id) && std::ranges::find(ignored, id) == ignored.end();
     };
-    return IsHandingBack() || (navigator && std::ranges::any_of(PRIZE_POPUPS, isOpen));
+    return IsHandingBack() || PerRun<HandOvers>().held > 0 || (navigator && std::ranges::any_of(PRIZE_POPUPS, isOpen));
+}
+
+HandOver::HandOver()
+{
+    ++PerRun<HandOvers>().held;
+}
+
+HandOver::~HandOver()
+{
+    --PerRun<HandOvers>().held;
 }
 } // namespace glimmerpot::PrizePopups

@@ -9,4 +9,15 @@ namespace glimmerpot::PrizePopups
 {
 /// Whether one other than `ignored` is open, or may be about to follow the one that has just closed.
 bool IsPrizeAtStake(std::initializer_list<std::string_view> ignored = {});
+
+/// Held while a prize popup closes every popup to open the one that follows it, so that nothing that waits for the
+/// popups to close slips in between.
+class HandOver
+{
+public:
+    HandOver();
+    ~HandOver();
+    HandOver(const HandOver&) = delete;
+    HandOver& operator=(const HandOver&) = delete;
+};
 } // namespace glimmerpot::PrizePopups

@@ -54,6 +54,11 @@ void SlotMachine::InitValce()
     }
 }
 
+void SlotMachine::DefineLines()
+{
+    linesList.insert(linesList.end(), Rules().Lines().begin(), Rules().Lines().end());
+}
+
 // The spin
 
 void SlotMachine::SpinButtonClick()
@@ -77,6 +82,8 @@ void SlotMachine::SpinButtonClick()
 
 void SlotMachine::Spin()
 {
+    // The test share is taken only by a press that starts a paid spin: a press that hurries a turning spin, collects
+    // or continues a feature would pay the win under way at a bet that it did not charge.
     if (const auto& boss = LevelEngineBoss::Instance(); boss.IS_AUTO_TEST_MODE)
         SazkaAutoPercent(boss._testPercStavka, false);
     if (ProfileHelper::GetSoftCurrency() < _bet)
@@ -284,7 +291,7 @@ void SlotMachine::AnimateWinLine(const WinLineVo& win, int lineOrder, int lineTo
     if (m_setup.dimming == MachineSetup::Dimming::AllButShownWin)
         _valce.SetAllDisabled(true);
 
-    const LineDefinitionVo* line = win.IsOnPayLine() ? &Rules().Lines()[win._lineNumber] : nullptr;
+    const LineDefinitionVo* line = win.IsOnPayLine() ? &linesList[win._lineNumber] : nullptr;
     for (int item = 0; item < win._items.Count(); ++item)
         _valce.At(win._items[item]).Animate({win, item, lineOrder, line ? line->Color : OFF_LINE_COLOR});
     if (line && m_setup.drawsLines)

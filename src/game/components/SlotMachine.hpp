@@ -66,6 +66,9 @@ protected:
     /// feature offers its win too, and a feature that has ended offers all that it has gathered.
     void OfferWinOfPaidSpin();
 
+    /// The lines of the machine's rules.
+    void DefineLines() override;
+
     // The presentation
 
     void ZobrazVyherneKombinacie() override;

@@ -1,6 +1,7 @@
 #include "game/LevelEngine.hpp"
 
 #include "External_Assets/Utils/MathHelper.hpp"
+#include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/EffectHelper.hpp"
 #include "app/components/RateUsMediator.hpp"
@@ -82,7 +83,7 @@ void LevelEngine::BigWinComplete()
     ZobrazVyherneKombinacie();
 
     if (LevelEngineBoss::Instance().IS_AUTO_TEST_MODE)
-        NewSequence().InsertCallback(AUTO_TEST_RESTART_DELAY, [this] { StartAutoSpin(); });
+        CallBackManager::AddCallBack(AUTO_TEST_RESTART_DELAY, *this, [this] { StartAutoSpin(); });
     else
         ResumeAutoSpin();
 }

@@ -60,10 +60,18 @@ TEST_F(RandomizerTest, EveryOrderOfAShuffleIsAsLikely)
         EXPECT_NEAR(count, DRAWS / 6.0, 150) << order;
 }
 
-TEST_F(RandomizerTest, APickFromNothingIsHarmless)
+TEST_F(RandomizerTest, APickFromNothingFails)
 {
-    EXPECT_EQ(Randomizer::RandomFromArray(std::vector<int>{}), 0);
-    EXPECT_EQ(Randomizer::RandomWithProbability<int>({}).Value, 0);
+    EXPECT_THROW(Randomizer::RandomFromArray(std::vector<int>{}), std::out_of_range);
+    try
+    {
+        Randomizer::RandomWithProbability<int>({});
+        ADD_FAILURE() << "an empty list was accepted";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_STREQ(error.what(), "Sum of Probabilities isn`t 1 != 0");
+    }
     EXPECT_EQ(Randomizer::RandomObject(4), 4);
 }
 } // namespace

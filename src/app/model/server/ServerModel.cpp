@@ -25,7 +25,7 @@ void ServerModel::InitConfig(std::string_view jsonString)
     }
     catch (const JsonError& error)
     {
-        AnalyticsWrapper::TrackException(fmt::format("ServerModel/InitConfig/ error: {}", error.what()));
+        AnalyticsWrapper::TrackException(error.what());
     }
 }
 

@@ -17,6 +17,8 @@ struct BoughtGameProductVO
     int Session = 0;
     std::int64_t CreditsPurchased = 0;             ///< Coins granted directly; 0 for a wheel.
     std::int64_t ImpressionBuySomethingNumber = 0; ///< The impression counter at the purchase.
+    /// What the wheel that it bought paid, once it has: coins that reached the balance apart from the grant.
+    std::int64_t WheelCredits = 0;
 
     void MapJson(JsonMapper& json)
     {
@@ -29,6 +31,7 @@ struct BoughtGameProductVO
         json.Field("Session", Session);
         json.Field("CreditsPurchased", CreditsPurchased);
         json.Field("ImpressionBuySomethingNumber", ImpressionBuySomethingNumber);
+        json.Field("WheelCredits", WheelCredits);
     }
 };
 } // namespace glimmerpot

@@ -268,10 +268,17 @@ void FirebaseDB::RetryLater(std::function<void()> attempt)
 
 bool FirebaseDB::DidTaskComplete(const ServiceResult& task, std::string_view operation)
 {
-    if (!task.Completed())
-        Log::Info("{} {}: {}", operation, task.status == ServiceResult::Status::Cancelled ? "cancelled" : "faulted",
-                  task.error);
-    return task.Completed();
+    switch (task.status)
+    {
+    case ServiceResult::Status::Completed: return true;
+    case ServiceResult::Status::Cancelled:
+        LogInfo(fmt::format("{} cancelled: {}", operation, task.error));
+        return false;
+    case ServiceResult::Status::Faulted: LogInfo(fmt::format("{} faulted: {}", operation, task.error)); return false;
+    case ServiceResult::Status::Rejected: break;
+    }
+    LogInfo(fmt::format("{} not completed: {}", operation, task.error));
+    return false;
 }
 
 void FirebaseDB::LogInfo(std::string_view message)

@@ -34,18 +34,36 @@ void ProfileCarryOver::CarryPurchases(UserProfileVo& newer, const UserProfileVo&
     {
         const auto same =
             std::ranges::find_if(unmatched, [&](const auto& other) { return IsSamePurchase(other, purchase); });
-        if (same != unmatched.end())
-            unmatched.erase(same);
-        else
+        if (same == unmatched.end())
+        {
             Credit(newer, purchase);
+            continue;
+        }
+        // The newer profile has the purchase from before its wheel paid here.
+        if (same->WheelCredits == 0 && purchase.WheelCredits > 0)
+            CreditWheelWin(newer, *same, purchase.WheelCredits);
+        unmatched.erase(same);
     }
     std::ranges::stable_sort(newer.ProductsOwnedList, {}, &BoughtGameProductVO::DateTimeBought);
 }
 
+/// A wheel's purchase grants no coins itself; those that its wheel paid are carried with it.
 void ProfileCarryOver::Credit(UserProfileVo& newer, const BoughtGameProductVO& purchase)
 {
     newer.SoftCurrency = MathHelper::SaturatingAdd(newer.SoftCurrency, purchase.CreditsPurchased);
+    newer.SoftCurrency = MathHelper::SaturatingAdd(newer.SoftCurrency, purchase.WheelCredits);
     newer.ProductsOwnedList.push_back(purchase);
+}
+
+void ProfileCarryOver::CreditWheelWin(UserProfileVo& newer, const BoughtGameProductVO& same, std::int64_t credits)
+{
+    const auto held = std::ranges::find_if(newer.ProductsOwnedList, [&](const BoughtGameProductVO& purchase) {
+        return IsSamePurchase(purchase, same) && purchase.WheelCredits == 0;
+    });
+    if (held == newer.ProductsOwnedList.end())
+        return;
+    held->WheelCredits = credits;
+    newer.SoftCurrency = MathHelper::SaturatingAdd(newer.SoftCurrency, credits);
 }
 
 /// Without its id a purchase that the store delivers again would be granted again.

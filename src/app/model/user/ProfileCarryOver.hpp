@@ -6,7 +6,8 @@ struct BoughtGameProductVO;
 struct UserProfileVo;
 
 /// What a profile on this device may hold that an account's record, which other devices share, lacks, and that taking
-/// the record must not lose: the purchases granted here, and the coins that this device's runs left owed.
+/// the record must not lose: the purchases granted here, with the coins that they paid (a wheel's win included), and
+/// the coins that this device's runs left owed.
 class ProfileCarryOver
 {
 public:
@@ -18,6 +19,7 @@ public:
 private:
     static void CarryPurchases(UserProfileVo& newer, const UserProfileVo& local);
     static void Credit(UserProfileVo& newer, const BoughtGameProductVO& purchase);
+    static void CreditWheelWin(UserProfileVo& newer, const BoughtGameProductVO& same, std::int64_t credits);
     static void CarryTransactionIds(UserProfileVo& newer, const UserProfileVo& local);
 };
 } // namespace glimmerpot

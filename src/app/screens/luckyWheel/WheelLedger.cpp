@@ -8,6 +8,8 @@
 #include "app/payments/GameProductIds.hpp"
 #include "platform/core/Log.hpp"
 
+#include <algorithm>
+
 namespace glimmerpot
 {
 namespace
@@ -24,6 +26,18 @@ void Commit()
     ProfileHelper::Profile().Save();
     if (!UserModel::Instance().SaveDurably())
         Log::Error("The wheel's spin could not be saved");
+}
+
+/// A bought spin is owed from its grant until it is paid, and the next one waits for that, so the purchase that it
+/// pays for is the latest of its product whose wheel has not paid yet.
+void NoteWheelWin(const std::string& gameProductId, std::int64_t credits)
+{
+    auto& purchases = ProfileHelper::Profile().ProductsOwnedList;
+    const auto bought = std::ranges::find_if(purchases.rbegin(), purchases.rend(), [&](const BoughtGameProductVO& p) {
+        return p.GameProductId == gameProductId && p.WheelCredits == 0;
+    });
+    if (bought != purchases.rend())
+        bought->WheelCredits = credits;
 }
 
 int DrawSegment()
@@ -88,9 +102,10 @@ void WheelLedger::Count()
     Commit();
 }
 
-void WheelLedger::Settle(const std::function<void()>& pay)
+void WheelLedger::Settle(std::int64_t credits, const std::function<void()>& pay)
 {
-    Record().reset();
+    if (const std::optional<WheelSpinVO> spin = std::exchange(Record(), std::nullopt); spin && spin->IsPaid())
+        NoteWheelWin(spin->GameProductId, credits);
     pay();
     Commit();
 }

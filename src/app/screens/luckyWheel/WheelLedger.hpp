@@ -31,7 +31,8 @@ public:
     static int Draw();
     /// The wheel has stopped: raises `SpinCollected`.
     static void Count();
-    /// Runs `pay`, which credits the prize, and ends the spin in the same write.
-    static void Settle(const std::function<void()>& pay);
+    /// Runs `pay`, which credits the prize of `credits` coins, and ends the spin in the same write. A bought spin's
+    /// prize is noted on the purchase, so that the purchase keeps its coins wherever the profile goes.
+    static void Settle(std::int64_t credits, const std::function<void()>& pay);
 };
 } // namespace glimmerpot

@@ -46,7 +46,7 @@ void WheelWinPopUpView::CollectButtonClick()
 {
     if (std::exchange(m_CanClose, true))
         return;
-    WheelLedger::Settle([this] {
+    WheelLedger::Settle(m_WinCredits, [this] {
         EffectHelper::Instance().FlyToTopBar(m_WinCredits, LuckyWheelButtonScript::Instance().GetCoinPosition());
     });
     ReportClick(*this, "CollectButtonClick");

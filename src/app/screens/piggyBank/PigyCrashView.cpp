@@ -2,6 +2,7 @@
 
 #include "External_Assets/Utils/animation/AnimationBasic.hpp"
 #include "app/model/SoundModel.hpp"
+#include "app/screens/PrizePopups.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "app/screens/shop/purchaseRewardPopup/PurchaseRewardPopupView.hpp"
@@ -57,6 +58,7 @@ void PigyCrashView::ShowReward() const
         machine->StopAutoSpin(false);
         machine->PiggyClosedComplete();
     }
+    const PrizePopups::HandOver handOver;
     ScreenHolder::Instance().CloseAllPopups();
     PurchaseRewardPopupView::Show(m_Credits);
 }

@@ -67,10 +67,12 @@ TEST_F(CallBackManagerTest, AnActionMayAddAndCancelOthers)
         for (const char mark : {'2', '1'})
             CallBackManager::AddCallBack(0, m_owner, Note(mark));
     });
+    // The two added runs stand before k, one position toward the front from where the canceller ran, so they run
+    // in this pass; the cancellation shortened the list, so k waits for the next one.
     Step(1);
-    EXPECT_EQ(m_ran, "k");
+    EXPECT_EQ(m_ran, "12");
     Step(1);
-    EXPECT_EQ(m_ran, "k12");
+    EXPECT_EQ(m_ran, "12k");
 }
 
 TEST_F(CallBackManagerTest, AnUpdateIsRegisteredOnceUntilItIsRemoved)

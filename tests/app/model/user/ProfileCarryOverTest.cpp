@@ -34,4 +34,27 @@ TEST(ProfileCarryOver, CreditsOnlyThePurchasesThatTheNewerProfileLacksAndTakesTh
     EXPECT_EQ(newer.OwedLevelUpReward, 40);
     EXPECT_EQ(newer.Version, 9);
 }
+
+TEST(ProfileCarryOver, AWheelBoughtHereKeepsWhatItPaidAndPaysItOnce)
+{
+    const BoughtGameProductVO unpaid{.GameProductId = "respin", .Session = 3};
+    BoughtGameProductVO paid = unpaid;
+    paid.WheelCredits = 500;
+    BoughtGameProductVO dealPaid{.GameProductId = "deal", .Session = 4, .WheelCredits = 70};
+    UserProfileVo local{.Version = 5};
+    local.ProductsOwnedList = {paid, dealPaid};
+
+    // The re-spin reached the account's record before its wheel paid here; the deal of fun never did.
+    UserProfileVo newer{.Version = 9, .SoftCurrency = 1'000};
+    newer.ProductsOwnedList = {unpaid};
+    ProfileCarryOver::Into(newer, local);
+    EXPECT_EQ(newer.SoftCurrency, 1'570);
+    ASSERT_EQ(newer.ProductsOwnedList.size(), 2);
+    EXPECT_EQ(newer.ProductsOwnedList[0].WheelCredits, 500);
+
+    // Taken once more, the record now holds both wins.
+    ProfileCarryOver::Into(newer, local);
+    EXPECT_EQ(newer.SoftCurrency, 1'570);
+    EXPECT_EQ(newer.ProductsOwnedList.size(), 2);
+}
 } // namespace glimmerpot

@@ -15,7 +15,7 @@ constexpr std::string_view STORED =
     R"("PlayerLevel":7,"RateUsDialogShowCount":8,"RateUsDialogRated":9,"TutorialListaTopStep":2,"TutorialStep":3,)"
     R"("ApplicationFirstTimeStart":"0001-01-01T00:00:00","ProductsOwnedList":[{"GameProductId":"g","CategoryId":"c",)"
     R"("PurchaseProductId":"p","BasePrice":0.9900000095367432,"PurchaseTier":1,"DateTimeBought":"2030-01-02T03:04:05Z",)"
-    R"("Session":2,"CreditsPurchased":3,"ImpressionBuySomethingNumber":4}],)"
+    R"("Session":2,"CreditsPurchased":3,"ImpressionBuySomethingNumber":4,"WheelCredits":5}],)"
     R"("SpecialOffers":[{"_SpecialOfferId":"o","_Impresions":1}],"CrossPromoApps":[{"_PackageName":"a",)"
     R"("_UrlCustomLink":"l","_Impressions":1,"_LastServerReward":2,"_LastServerPictureURL":"u","_IsRewarded":true,)"
     R"("_InstallAccepted":true,"_Priority":3,"_AllowedCountries":["German"]}],"SlotsStats":[{"SlotId":"s","Spins":1}],)"

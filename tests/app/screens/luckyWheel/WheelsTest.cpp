@@ -162,7 +162,7 @@ TEST_F(Wheels, TheFirstSpinWinsOneOfTheThreeBestPrizesOnEveryWheel)
         const WheelSpinVO bought{.Type = paid, .Prizes = std::vector<std::int64_t>(10, 1000)};
         EXPECT_EQ(draws(&bought), (std::set{1, 2, 3})) << static_cast<int>(paid);
     }
-    WheelLedger::Settle([] {});
+    WheelLedger::Settle(0, [] {});
     Profile().SpinCollected = 1;
     EXPECT_EQ(draws(nullptr).size(), 10u);
 }
@@ -206,6 +206,9 @@ TEST_F(Wheels, APurchaseWaitsForTheWheelAndBringsItsOwnPrizes)
     // Segment 4 pays the product's coins once, to two digits.
     EXPECT_NEAR(static_cast<double>(WheelLedger::Owed()->PrizeOf(4)) / static_cast<double>(coins), 1, 0.05);
     EXPECT_EQ(Profile().ProductsOwnedList.back().CreditsPurchased, 0);
+    // What the wheel pays is noted on the purchase, which a taken account record would otherwise keep without it.
+    EXPECT_EQ(PlayOut(), Profile().ProductsOwnedList.back().WheelCredits);
+    EXPECT_GT(Profile().ProductsOwnedList.back().WheelCredits, 0);
 }
 } // namespace
 } // namespace glimmerpot
