@@ -27,7 +27,7 @@ constexpr int BURST_PARTICLES = 50;
 
 bool DailyShopBonusScript::IsReady()
 {
-    return TimeManager::Find() && (TIMER.IsExpired() || !TIMER.Exists());
+    return TimeManager::Instance() && (TIMER.IsExpired() || !TIMER.Exists());
 }
 
 std::int64_t DailyShopBonusScript::GetDailyBonusShopIncomeValue()

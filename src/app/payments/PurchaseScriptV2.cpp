@@ -36,8 +36,16 @@ bool IsPurchaseValid(const StorePurchase& purchase, const PurchaseProductVo& ent
         Log::Warning("Invalid receipt: {}", rejection);
         return false;
     }
-    Log::Info("Receipt is valid. Contents: {}, {}, state {}", contents.productId, contents.purchaseTime,
-              contents.purchaseState);
+    Log::Info("Receipt is valid. Contents:");
+    Log::Info("product id: {}", contents.productId);
+    Log::Info("purchase date: {}", contents.purchaseTime);
+    Log::Info("transaction id: {}", contents.orderId);
+    if (Store().Name() == StoreNames::FIRST)
+    {
+        Log::Info("purchase state: {}", contents.purchaseState);
+        // The token redeems the purchase at the store, and a log gets passed around.
+        Log::Info("purchase token: withheld, {} characters", contents.purchaseToken.size());
+    }
     return true;
 }
 } // namespace

@@ -22,7 +22,17 @@ void LocalNotificationsWrapper::SendNotificationSimple(int id, std::int64_t dela
     if (!isNotificationEnabled)
         return;
     auto& center = Services::Get<INotificationCenter>();
-    center.RegisterChannel({.id = CHANNEL_ID, .name = CHANNEL_NAME, .description = CHANNEL_NAME});
+    center.RegisterChannel({.id = CHANNEL_ID,
+                            .name = CHANNEL_NAME,
+                            .description = CHANNEL_NAME,
+                            .group = {},
+                            .importance = NotificationChannel::DEFAULT_IMPORTANCE,
+                            .canBypassDoNotDisturb = true,
+                            .canShowBadge = true,
+                            .enablesLights = false,
+                            .enablesVibration = false,
+                            .vibrationPattern = {},
+                            .lockScreenVisibility = NotificationChannel::LOCK_SCREEN_PRIVATE});
     center.Schedule({id, CHANNEL_ID, title, message, Time::LocalNow().AddSeconds(static_cast<double>(delayInSeconds))});
 }
 

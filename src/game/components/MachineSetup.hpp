@@ -43,7 +43,8 @@ struct MachineSetup
     int lineSortingOrder = 6;
     /// From the end of the last win's showing to the end of the presentation.
     float closingPause = 0;
-    /// The bar plays its win animation also for the wins of a spin that pays nothing, such as the steps of a walk.
+    /// The bar plays its win animation also for the wins of a spin that pays nothing, such as the steps of a walk or
+    /// the scatters that announce a feature.
     bool animatesBarForNothing = false;
 };
 } // namespace glimmerpot

@@ -2,16 +2,30 @@
 
 #include "platform/core/DateTime.hpp"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace glimmerpot
 {
 struct NotificationChannel
 {
     static constexpr int DEFAULT_IMPORTANCE = 3;
+    static constexpr int LOCK_SCREEN_PRIVATE = 0;
 
     std::string id;
     std::string name;
     std::string description;
+    /// Empty for none.
+    std::string group;
     int importance = DEFAULT_IMPORTANCE;
+    bool canBypassDoNotDisturb = false;
+    bool canShowBadge = false;
+    bool enablesLights = false;
+    bool enablesVibration = false;
+    /// Alternating off and on times in milliseconds; empty for none.
+    std::vector<std::int64_t> vibrationPattern;
+    int lockScreenVisibility = LOCK_SCREEN_PRIVATE;
 };
 
 struct LocalNotification

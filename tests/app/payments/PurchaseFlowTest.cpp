@@ -3,6 +3,8 @@
 #include "platform/core/Files.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/host/storage/SqliteDatabase.hpp"
+#include "platform/scene/Services.hpp"
+#include "platform/services/IDevice.hpp"
 #include "platform/storage/Rsa.hpp"
 #include "tests/support/StoreTest.hpp"
 
@@ -192,8 +194,12 @@ TEST_F(PurchaseFlow, AttributionIsRecordedAndNoReceiptIsWrittenAnywhere)
     Log::SetLevel(Log::Level::Warning);
 
     const std::string attribution = Files::Read(DataPath() + "/attribution.json").value();
-    EXPECT_NE(attribution.find(R"("currency":"USD","price":"0.99","receipt":"valid")"), std::string::npos);
-    EXPECT_NE(log.find("Valid receipt, unlocking content."), std::string::npos);
+    const std::string price = "0" + Services::Get<IDevice>().DecimalSeparator() + "99";
+    EXPECT_NE(attribution.find(fmt::format(R"("currency":"USD","price":"{}","receipt":"valid")", price)),
+              std::string::npos);
+    for (const char* line : {"Receipt is valid. Contents:", "product id: shop_item_1", "purchase state: 0",
+                             "purchase token: withheld", "Valid receipt, unlocking content."})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
     for (const char* secret : {"purchaseToken", "Payload", "=="})
         EXPECT_EQ((log + attribution).find(secret), std::string::npos) << secret;
 }

@@ -1,3 +1,4 @@
+#include "External_Assets/Utils/animation/AnimationBasic.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/miniGames/BasketGameView.hpp"
 #include "game/engines/dureZuzera/DureZuzeraFeatureGame.hpp"
@@ -15,10 +16,10 @@ protected:
     static constexpr const char* BASKETS = "MiniGames/MiniGameRariDododPopup";
 
     /// Only half of the draws of 30 are the feature.
-    void SpinUntilTheBaskets()
+    void SpinUntilTheBaskets(const std::function<void()>& beforeEachSpin = [] {})
     {
-        for (Drive("force 30\n tap Spin\n wait 3"); !Machine().IsFeatureRunning();
-             Drive("force 30\n tap Spin\n wait 3"))
+        for (beforeEachSpin(), Drive("force 30\n tap Spin\n wait 3"); !Machine().IsFeatureRunning();
+             beforeEachSpin(), Drive("force 30\n tap Spin\n wait 3"))
             Drive("open RariDodod");
     }
 };
@@ -85,6 +86,21 @@ TEST_F(ClassicFeatures, TheBasketsCannotBeClosedAndPayTheDrawnPrize)
     const std::int64_t bet = Bet();
     Drive("lobby");
     EXPECT_EQ(Balance() - before, 30 * bet);
+}
+
+TEST_F(ClassicFeatures, TheScattersThatAnnounceTheBasketsLightTheBar)
+{
+    Open("RariDodod");
+    const Object listener;
+    bool isLit = false;
+    SpinUntilTheBaskets([&] {
+        isLit = false;
+        Root().Require<AnimationBasic>("WiningPanel").SIGNAL_ANIMATION_START.AddListener(listener, [&] {
+            isLit = true;
+        });
+    });
+    EXPECT_EQ(Machine()._totalWinMultiplier, 0);
+    EXPECT_TRUE(isLit);
 }
 
 TEST_F(ClassicFeatures, BasketsThatAnotherPopupSweepsAwayStillPayOnce)

@@ -49,7 +49,7 @@ void LuckyWheelPopUpView::Init(const ViewParams& initParams)
     else
         SetSettings();
     TrackConversion("show");
-    if (!OwnOwedSpin())
+    if (m_spin.IsPaid())
         ProfileHelper::AddImpressionBuySomething();
 
     ShowControls();

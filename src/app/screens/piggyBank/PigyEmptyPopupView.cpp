@@ -12,6 +12,8 @@
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/ui/Text.hpp"
 
+#include <algorithm>
+
 namespace glimmerpot
 {
 REGISTER_COMPONENT(PigyEmptyPopupView);
@@ -40,8 +42,11 @@ void PigyEmptyPopupView::Init(const ViewParams& initParams)
 {
     const Node& node = GetNode();
     const int index = PiggyBankHelper::GetPiggyIndexDefinition();
-    for (int i = 0; Node * piggy : node.Require("PiggyList").Children())
-        piggy->SetActive(i++ == index);
+    const auto& piggies = node.Require("PiggyList").Children();
+    // A piggy without a picture of its own shows the largest one.
+    const int shown = std::min(index, static_cast<int>(std::ssize(piggies)) - 1);
+    for (int i = 0; Node * piggy : piggies)
+        piggy->SetActive(i++ == shown);
     node.Require("Tachometer").SetRotation(TACHOMETER_ANGLES[index]);
     TrackConversion("show");
     node.Require<Text>("PriceText")

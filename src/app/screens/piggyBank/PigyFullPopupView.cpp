@@ -25,6 +25,8 @@ void PigyFullPopupView::Init(const ViewParams& initParams)
     PigyEmptyPopupView::Init(initParams);
 }
 
+/// It drops from above the canvas as the other popups do: from a fixed height in the world, a large window would show
+/// it hanging half in view before the drop.
 void PigyFullPopupView::FadeIn()
 {
     DropIn().OnComplete([] { PlaySound(&SoundModel::PiggySleep); });

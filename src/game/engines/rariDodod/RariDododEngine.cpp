@@ -31,7 +31,8 @@ RariDododEngine::RariDododEngine()
                                {nullptr, &SoundModel::BooksPadlaKnihaLine2, &SoundModel::BooksPadlaKnihaLine3,
                                 &SoundModel::BooksPadlaKnihaLine4}},
                    .dimming = MachineSetup::Dimming::Losers,
-                   .closingPause = 0.1f})
+                   .closingPause = 0.1f,
+                   .animatesBarForNothing = true})
 {
 }
 

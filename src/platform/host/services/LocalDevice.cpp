@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 #include <fstream>
+#include <langinfo.h>
+#include <locale.h>
 #include <random>
 
 namespace glimmerpot
@@ -34,5 +36,16 @@ std::string LocalDevice::UniqueIdentifier() const
         m_directory.Write(IDENTIFIER_FILE, identifier);
     }
     return identifier;
+}
+
+std::string LocalDevice::DecimalSeparator() const
+{
+    // A locale that the environment names but the system lacks counts as none.
+    const locale_t numbers = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (numbers == static_cast<locale_t>(nullptr))
+        return ".";
+    std::string separator = nl_langinfo_l(RADIXCHAR, numbers);
+    freelocale(numbers);
+    return separator.empty() ? "." : separator;
 }
 } // namespace glimmerpot

@@ -13,6 +13,8 @@ public:
     explicit LocalDevice(const DataDirectory& directory) : m_directory(directory) {}
 
     std::string UniqueIdentifier() const override;
+    /// The environment's numeric locale, read without changing the program's own.
+    std::string DecimalSeparator() const override;
 
 private:
     const DataDirectory& m_directory;

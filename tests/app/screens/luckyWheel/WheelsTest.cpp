@@ -104,6 +104,14 @@ TEST_F(Wheels, ABoughtWheelTurnsAtOnceAboveTheOfferOfTheOther)
              until WheelWinPopUp 12)");
 }
 
+TEST_F(Wheels, AWheelThatItsOwnPurchaseOpensCountsAsAnOfferShown)
+{
+    const std::int64_t shown = Profile().ImpressionBuySomethingCounter;
+    Buy("LUCKY_WHEEL_RESPIN_1");
+    Drive("until LuckyWheelPopup");
+    EXPECT_EQ(Profile().ImpressionBuySomethingCounter, shown + 1);
+}
+
 TEST_F(Wheels, APaymentThatWasNeverDeliveredSpinsAtTheNextLaunch)
 {
     Drive("wait 1\n service store defer");
