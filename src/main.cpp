@@ -38,6 +38,6 @@ int main(int argc, char** argv)
 {
     std::string dataDirectory = glimmerpot::DefaultDataDirectory();
     glimmerpot::CommandLine commandLine("glimmerpot", "Ten slot machines, played for coins that have no cash value.");
-    commandLine.AddOption("--data-dir", dataDirectory, "The folder for the profile and the settings");
+    commandLine.AddFolderOption("--data-dir", dataDirectory, "The folder for the profile and the settings");
     return commandLine.Run(argc, argv, [&] { glimmerpot::Play(dataDirectory); });
 }

@@ -21,6 +21,9 @@ public:
 
     /// A name without dashes is a positional argument. What `value` holds now is the default.
     void AddOption(const std::string& name, std::string& value, const std::string& help);
+    /// Refuses an empty value, which would leave the program to guess at a folder.
+    void AddFolderOption(const std::string& name, std::string& value, const std::string& help);
+    /// Takes a whole number from 0 to the largest that fits, and nothing else.
     void AddOption(const std::string& name, std::uint64_t& value, const std::string& help);
     void AddFlag(const std::string& name, bool& value, const std::string& help);
 
