@@ -69,6 +69,8 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
     catch (const std::exception& error)
     {
         fmt::print(stderr, "{}: {}\n", m_program, error.what());
+        if (m_errorNotice)
+            m_errorNotice(error.what());
         return EXIT_FAILURE;
     }
 }
