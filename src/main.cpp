@@ -1,7 +1,9 @@
 #include "launch/CommandLine.hpp"
 #include "launch/Game.hpp"
 #include "launch/PlayerLoop.hpp"
+#include "platform/host/window/ErrorBox.hpp"
 
+#include <cctype>
 #include <cstdlib>
 #include <random>
 
@@ -24,6 +26,14 @@ std::uint64_t FreshSeed()
     return std::uint64_t{source()} << 32 | source();
 }
 
+/// As a sentence of its own, for a window that holds nothing else.
+void ShowOnTheDesktop(std::string message)
+{
+    if (!message.empty())
+        message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+    ShowErrorBox("Glimmerpot has stopped", message);
+}
+
 void Play(const std::string& dataDirectory)
 {
     if (dataDirectory.empty())
@@ -38,6 +48,8 @@ int main(int argc, char** argv)
 {
     std::string dataDirectory = glimmerpot::DefaultDataDirectory();
     glimmerpot::CommandLine commandLine("glimmerpot", "Ten slot machines, played for coins that have no cash value.");
-    commandLine.AddOption("--data-dir", dataDirectory, "The folder for the profile and the settings");
+    commandLine.AddFolderOption("--data-dir", dataDirectory, "The folder for the profile and the settings");
+    // A player who started the game from a desktop menu sees no standard error.
+    commandLine.SetErrorNotice(glimmerpot::ShowOnTheDesktop);
     return commandLine.Run(argc, argv, [&] { glimmerpot::Play(dataDirectory); });
 }

@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 
 namespace glimmerpot
 {
@@ -25,9 +27,24 @@ void CommandLine::AddOption(const std::string& name, std::string& value, const s
     m_parser->add_option(name, value, help)->capture_default_str();
 }
 
+void CommandLine::AddFolderOption(const std::string& name, std::string& value, const std::string& help)
+{
+    const auto namesAFolder = [](const std::string& text) { return text.empty() ? "names no folder" : ""; };
+    m_parser->add_option(name, value, help)->capture_default_str()->check(CLI::Validator(namesAFolder, ""));
+}
+
 void CommandLine::AddOption(const std::string& name, std::uint64_t& value, const std::string& help)
 {
-    m_parser->add_option(name, value, help)->capture_default_str();
+    // The number type itself would wrap "-1" round to the largest number and cut a longer one short.
+    const auto isWholeNumber = [](const std::string& text) {
+        std::uint64_t number = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, number);
+        return text.empty() || stop != end || error != std::errc()
+                   ? fmt::format("takes a whole number from 0 to {}", std::numeric_limits<std::uint64_t>::max())
+                   : std::string();
+    };
+    m_parser->add_option(name, value, help)->capture_default_str()->check(CLI::Validator(isWholeNumber, ""));
 }
 
 void CommandLine::AddFlag(const std::string& name, bool& value, const std::string& help)
@@ -52,6 +69,8 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
     catch (const std::exception& error)
     {
         fmt::print(stderr, "{}: {}\n", m_program, error.what());
+        if (m_errorNotice)
+            m_errorNotice(error.what());
         return EXIT_FAILURE;
     }
 }

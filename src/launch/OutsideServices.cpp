@@ -1,5 +1,7 @@
 #include "launch/OutsideServices.hpp"
 
+#include "launch/SettingsCheck.hpp"
+
 #include "platform/core/Resources.hpp"
 #include "platform/host/net/HttpCloudDatabase.hpp"
 #include "platform/host/net/HttpProbe.hpp"
@@ -48,8 +50,10 @@ void ProvideUnderBothNames(Arguments&&... arguments)
 const DeploymentSettings& ProvideSettings(const DataDirectory& directory)
 {
     auto& settings = Provide<DeploymentSettings>(Resources::Read("Resources/Settings.json"));
-    if (const std::optional<std::string> overrides = directory.Read(SETTINGS_FILE))
-        settings.Override(*overrides, directory.PathOf(SETTINGS_FILE));
+    const std::string path = directory.PathOf(SETTINGS_FILE);
+    if (const std::optional<std::string> overrides = ReadSettingsFile(path))
+        settings.Override(*overrides, path);
+    CheckSettings(settings, path);
     return settings;
 }
 

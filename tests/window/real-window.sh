@@ -29,6 +29,32 @@ refused() {
     grep -qiE "$1" <<<"$output" || fail "expected \"$1\" but got: $output"
 }
 
+light_pixels() { import -window "$1" png:- 2>/dev/null | convert - -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:; }
+
+# refused_in_a_box MESSAGE COMMAND...: as refused, but on a display the message shows in a window too, and the
+# command waits for the player to close it.
+refused_in_a_box() {
+    local output box status=0
+    output=$(mktemp)
+    timeout 60 "${@:2}" >"$output" 2>&1 &
+    local refusal=$!
+    local deadline=$((SECONDS + 30))
+    # Light text on a dark ground: a window still blank has no light pixel, and a line of text has a thousand.
+    until box=$(xwininfo -name "Glimmerpot has stopped" 2>/dev/null | awk '/Window id:/ { print $4 }') &&
+        [ -n "$box" ] && [ "$(light_pixels "$box")" -gt 1000 ]; do
+        kill -0 "$refusal" 2>/dev/null || fail "no window told of: $(cat "$output")"
+        [ $SECONDS -lt $deadline ] || fail "timed out before the refusal's window showed its text"
+        sleep 0.3
+    done
+    [ -z "${KEEP:-}" ] || import -window "$box" "$KEEP/refusal.png"
+    kill -0 "$refusal" || fail "the game did not wait for the refusal to be read"
+    xdotool key --window "$box" Return
+    wait "$refusal" || status=$?
+    [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "not refused, or not ended by closing the window: ${*:2}"
+    grep -qiE "$1" "$output" || fail "expected \"$1\" but got: $(cat "$output")"
+    rm -f "$output"
+}
+
 find_window() { window=$(xdotool search --onlyvisible --name '^Glimmerpot$'); }
 has_size() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q CARDINAL; }
@@ -75,12 +101,12 @@ end_spin() {
 }
 
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$bin/glimmerpot" --data-dir "$data"
-refused "/dev/null/data" "$bin/glimmerpot" --data-dir /dev/null/data
+refused_in_a_box "/dev/null/data" "$bin/glimmerpot" --data-dir /dev/null/data
 echo "not a database, but somebody's coins" >"$data/preferences.db"
 echo given >"$data/ad-consent"
 
 launch
-refused "another copy" "$bin/glimmerpot" --data-dir "$data"
+refused_in_a_box "another copy" "$bin/glimmerpot" --data-dir "$data"
 grep -rq "somebody's coins" "$data" || fail "the damaged preferences were not kept"
 xdotool windowsize "$window" 800 600
 eventually "the window had an icon" has_icon

@@ -1,6 +1,8 @@
 #include "launch/CommandLine.hpp"
 #include "tools/drive/Driver.hpp"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -21,7 +23,8 @@ LaunchOptions OptionsFor(const Request& request)
 {
     const auto shape = WindowShape::Parse(request.size);
     if (!shape)
-        throw DriverError("--size takes WxH, from 480x270 upward");
+        throw DriverError(fmt::format("--size takes WxH, from {}x{} to {}x{}", WindowShape::MIN_WIDTH,
+                                      WindowShape::MIN_HEIGHT, WindowShape::MAX_SIDE, WindowShape::MAX_SIDE));
     LaunchOptions options = request.options;
     options.shape = *shape;
     options.mode = request.render ? LaunchOptions::Mode::Offscreen : LaunchOptions::Mode::Headless;
@@ -48,7 +51,8 @@ int main(int argc, char** argv)
 {
     glimmerpot::Request request;
     glimmerpot::CommandLine commandLine("glimmerpot-drive", "Runs the game under a script; `help` lists the commands.");
-    commandLine.AddOption("--data-dir", request.options.dataDirectory, "The game's folder; a temporary one by default");
+    commandLine.AddFolderOption("--data-dir", request.options.dataDirectory,
+                                "The game's folder; a temporary one by default");
     commandLine.AddOption("--seed", request.options.seed, "Of the random numbers");
     commandLine.AddOption("--size", request.size, "Of the window, as WxH");
     commandLine.AddFlag("--render", request.render, "Draw off screen, for `shot`");

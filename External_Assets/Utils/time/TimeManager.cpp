@@ -6,6 +6,8 @@
 #include "External_Assets/Utils/time/DateTimeHelper.hpp"
 #include "platform/scene/Time.hpp"
 
+#include <algorithm>
+
 namespace glimmerpot
 {
 namespace
@@ -39,6 +41,15 @@ std::vector<std::string> IdsDueBy(const TimeManagerVO::Timers& timers, std::opti
 std::vector<std::string> IdsOf(const TimeManagerVO::Timers& timers)
 {
     return IdsDueBy(timers, std::nullopt);
+}
+
+/// A clock that was ahead when the timer started and has been set right since would otherwise leave it waiting for
+/// far longer than it was started with: a timer never has more time left than its duration.
+void LimitToDuration(TimeManagerVO::Timers& timers, DateTime now)
+{
+    for (auto& [id, timer] : timers)
+        if (timer._ExpirateDateTime.SecondsSince(now) > timer._Duration)
+            SetExpiry(timer, now.AddSeconds(timer._Duration));
 }
 } // namespace
 
@@ -116,7 +127,10 @@ bool TimeManager::UpdateTimerIfRunning(const std::string& id, float addSecond)
     const auto running = m_TimeManagerVO->_RunningTimer.find(id);
     if (running == m_TimeManagerVO->_RunningTimer.end())
         return false;
-    SetExpiry(running->second, running->second._ExpirateDateTime.AddSeconds(addSecond));
+    TimerInfoVO& timer = running->second;
+    SetExpiry(timer, timer._ExpirateDateTime.AddSeconds(addSecond));
+    timer._Duration =
+        std::max(timer._Duration, static_cast<float>(timer._ExpirateDateTime.SecondsSince(GetCurrentTime())));
     if (!Refresh(true))
         TimeManagerChanged();
     return true;
@@ -140,6 +154,7 @@ bool TimeManager::Refresh(bool immediately)
     if (!immediately && m_lastExpiration && Time::Now() <= *m_lastExpiration)
         return false;
     m_lastExpiration = Time::Now() + REFRESH_THROTTLE;
+    LimitToDuration(m_TimeManagerVO->_RunningTimer, GetCurrentTime());
 
     // All of them move before anyone hears of it, since a listener may start or remove timers.
     TimeManagerVO::Timers expired;
@@ -185,7 +200,7 @@ std::vector<TimerInfoVO> TimeManager::GetRunningIds() const
 
 double TimeManager::GetTimerInfoExpireteTime(const TimerInfoVO& timer) const
 {
-    return timer._ExpirateDateTime.SecondsSince(GetCurrentTime());
+    return std::min(timer._ExpirateDateTime.SecondsSince(GetCurrentTime()), double{timer._Duration});
 }
 
 float TimeManager::GetTimerInfoExpireteTimeFormatFloat(const std::string& timerId)
@@ -202,7 +217,8 @@ std::string TimeManager::GetTimerInfoExpireteTimeFormat(const std::string& timer
 
 std::string TimeManager::GetTimerInfoExpireteTimeFormat(const TimerInfoVO& timer) const
 {
-    return DateTimeHelper::FormatTimeIntervalDigital(static_cast<float>(GetTimerInfoExpireteTime(timer)));
+    return DateTimeHelper::FormatTimeIntervalDigital(
+        static_cast<float>(timer._ExpirateDateTime.SecondsSince(GetCurrentTime())));
 }
 
 std::string TimeManager::GetTimerInfoExpireTimeSecondsString(const std::string& timerId)

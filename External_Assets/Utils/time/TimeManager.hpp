@@ -29,7 +29,7 @@ public:
     bool CreateTimer(const std::string& id, float expiredSecond);
     void RemoveTimer(const std::string& id);
     bool SetExpiredIfRunning(const std::string& id);
-    /// Moves the expiry, later for a positive time.
+    /// Moves the expiry, later for a positive time, and lengthens the duration to cover it.
     bool UpdateTimerIfRunning(const std::string& id, float addSecond);
     void SetAllRuningToTime(float time);
     void ExpiredAll();
@@ -48,7 +48,7 @@ public:
     std::vector<TimerInfoVO> GetExpiredIds() const;
     std::vector<TimerInfoVO> GetRunningIds() const;
 
-    /// The seconds left; negative once they have passed.
+    /// The seconds left, never more than the timer's duration; negative once they have passed.
     double GetTimerInfoExpireteTime(const TimerInfoVO& timer) const;
     /// -1 for a missing id.
     float GetTimerInfoExpireteTimeFormatFloat(const std::string& timerId);

@@ -65,6 +65,12 @@ std::string Sign(std::string_view privateKey, std::string_view message)
     return Encoding::ToBase64(signature.substr(0, length));
 }
 
+bool IsPublicKey(std::string_view publicKey)
+{
+    const Key key = ReadKey(publicKey, d2i_PUBKEY);
+    return key && EVP_PKEY_is_a(key.get(), "RSA") == 1;
+}
+
 bool Verify(std::string_view publicKey, std::string_view message, std::string_view signature)
 {
     const Key key = ReadKey(publicKey, d2i_PUBKEY);

@@ -13,6 +13,9 @@ std::string GenerateKey();
 std::string PublicKeyOf(std::string_view privateKey);
 std::string Sign(std::string_view privateKey, std::string_view message);
 
+/// Whether the text is an RSA public key in the form above.
+bool IsPublicKey(std::string_view publicKey);
+
 /// False also when the key or the signature is malformed.
 bool Verify(std::string_view publicKey, std::string_view message, std::string_view signature);
 } // namespace glimmerpot::Rsa

@@ -3,10 +3,16 @@
 #include "app/components/LuckyWheelButtonScript.hpp"
 #include "app/model/GameModel.hpp"
 #include "app/model/user/UserModel.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/scene/Node.hpp"
+#include "platform/scene/Time.hpp"
 #include "platform/ui/Button.hpp"
 #include "tests/support/StoreTest.hpp"
+#include "tools/drive/Expectation.hpp"
 
+#include <gmock/gmock.h>
+
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace glimmerpot
@@ -130,6 +136,33 @@ TEST_F(Bonus, TheShopPaysOnceInTwentyTwoHours)
              expect not shown Gift
              skip 200
              within 2 shown Gift)");
+}
+
+/// A player whose clock ran a year ahead collected both bonuses, then set the clock right.
+TEST_F(Bonus, AClockSetBackLeavesNoBonusFurtherAwayThanItsWait)
+{
+    constexpr double YEAR = 365 * 24 * 3600.0;
+    Profile().WelcomeBonusCollected = 1;
+    Drive(fmt::format("skip {}\n set PlayerLevel 30\n tap CollectButton\n show ShopPopup\n wait 1", YEAR));
+    DoubleClick(DailyShopBonusScript::Instance().CollectButton);
+    Drive("wait 0.1\n back\n wait 1");
+    UserModel::Instance().SaveUserProfile();
+    const DateTime setRight = Time::UtcNow().AddSeconds(-YEAR);
+    m_driver.End(Driver::Ending::Orderly);
+    Files::Replace(DataPath() + "/virtual-clock.txt", setRight.ToIso());
+    m_driver.Launch();
+
+    Drive("lobby\n wait 2");
+    EXPECT_THAT(Expectation::ShownText("TimerWaitText").get<std::string>(), testing::HasSubstr("in 59:5"));
+    const auto left = [](const char* id) { return TimeManager::Instance()->GetTimerInfoExpireteTimeFormatFloat(id); };
+    EXPECT_NEAR(left("DailyShopBonusTimerId"), 79200, 5);
+    EXPECT_NEAR(Profile()
+                    .TimeManagerState._RunningTimer.at("LuckySpinTimerId")
+                    ._ExpirateDateTime.SecondsSince(TimeManager::Instance()->GetCurrentTime()),
+                3590, 10)
+        << "the stored expiry is set right as well";
+    Drive("skip 3600\n wait 1");
+    EXPECT_TRUE(LuckyWheelButtonScript::IsReady());
 }
 } // namespace
 } // namespace glimmerpot

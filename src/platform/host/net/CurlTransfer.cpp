@@ -1,34 +1,14 @@
 #include "platform/host/net/CurlTransfer.hpp"
 
+#include "platform/host/net/WebAddress.hpp"
+
 #include <algorithm>
-#include <arpa/inet.h>
 
 namespace glimmerpot
 {
 namespace
 {
 constexpr long MAX_REDIRECTS = 5;
-
-/// Read by curl's own parser, so that this is the very host it will connect to.
-std::string HostOf(const std::string& url)
-{
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), &curl_url_cleanup);
-    char* text = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK)
-        return {};
-    std::string host = text;
-    curl_free(text);
-    return host;
-}
-
-bool IsLoopback(const std::string& host)
-{
-    in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
-    return host == "localhost" || host == "[::1]";
-}
 } // namespace
 
 CurlTransfer::CurlTransfer(HttpRequest request, IHttpClient::Completion onFinished)
@@ -47,7 +27,7 @@ CurlTransfer::CurlTransfer(HttpRequest request, IHttpClient::Completion onFinish
 /// Certificates are verified, as they are by default. A redirect may only lead to HTTPS, and a write follows none.
 void CurlTransfer::SetDestination()
 {
-    const bool isLocal = IsLoopback(HostOf(m_request.url));
+    const bool isLocal = WebAddress::IsLoopback(WebAddress::HostOf(m_request.url));
     curl_easy_setopt(Handle(), CURLOPT_URL, m_request.url.c_str());
     curl_easy_setopt(Handle(), CURLOPT_PROTOCOLS_STR, isLocal ? "http,https" : "https");
     curl_easy_setopt(Handle(), CURLOPT_REDIR_PROTOCOLS_STR, "https");

@@ -63,6 +63,22 @@ TEST_F(TimeManagerTest, TheClockFollowsTheServerWhateverTheGameSpeed)
     EXPECT_EQ(Timers().GetCurrentTime(), server.AddSeconds(60));
 }
 
+TEST_F(TimeManagerTest, AClockSetBackLeavesNoTimerMoreTimeThanItsDuration)
+{
+    Timers().SynchServerTime(Time::UtcNow().AddSeconds(365 * 24 * 3600.0));
+    Timers().CreateTimer("A", 3600);
+    Timers().CreateTimer("Late", -5);
+    Timers().SynchServerTime(std::nullopt);
+
+    EXPECT_EQ(Timers().GetTimerInfoExpireteTimeFormat("A"), "01:00:00");
+    Wait(1);
+    EXPECT_EQ(Timers().GetTimerInfoExpireteTimeFormat("A"), "59:59");
+    EXPECT_TRUE(Timers().IsExpired("Late"));
+    Sleep(3600);
+    Wait(1);
+    EXPECT_TRUE(Timers().IsExpired("A"));
+}
+
 TEST_F(TimeManagerTest, ANewStartLeavesTheOldRecordAndCatchesUpOnTheNew)
 {
     Timers().CreateTimer("A", 100);

@@ -1,0 +1,96 @@
+#include "launch/SettingsCheck.hpp"
+
+#include "platform/core/Files.hpp"
+#include "platform/host/net/WebAddress.hpp"
+#include "platform/services/DeploymentSettings.hpp"
+#include "platform/storage/Rsa.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace glimmerpot
+{
+namespace
+{
+using Test = bool (*)(const std::string& value);
+
+struct Rule
+{
+    std::string_view key;
+    Test isValid;
+    std::string_view expected;
+    /// For what the game goes without: no backend, the key that the store publishes, and the like.
+    bool mayBeEmpty = false;
+};
+
+bool IsWebPage(const std::string& url)
+{
+    return (url.starts_with("https://") || url.starts_with("http://")) && !WebAddress::HostOf(url).empty();
+}
+
+bool IsNumber(const std::string& text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char each) { return each >= '0' && each <= '9'; });
+}
+
+/// A control character would end the header that carries it and begin another.
+bool IsPrintable(const std::string& text)
+{
+    return std::ranges::none_of(text, [](unsigned char each) { return each < ' ' || each == 0x7f; });
+}
+
+bool IsNotEmpty(const std::string& text)
+{
+    return !text.empty();
+}
+
+bool IsPublicKey(const std::string& text)
+{
+    return Rsa::IsPublicKey(text);
+}
+
+constexpr std::string_view REACHABLE = "an https address (plain http only on this computer)";
+
+/// The settings that are free text (salts, keys of other services, console words) take any value.
+constexpr Rule RULES[] = {
+    {"backendUrl", WebAddress::IsReachable, REACHABLE, true},
+    {"backendToken", IsPrintable, "a text without line breaks or other control characters"},
+    {"cloudFile", IsNotEmpty, "the name of a file"},
+    {"publicProbeUrl", WebAddress::IsReachable, REACHABLE, true},
+    {"pictureHostUrl", WebAddress::IsReachable, REACHABLE, true},
+    {"socialPictureUrl", WebAddress::IsReachable, REACHABLE},
+    {"makerUrl", IsWebPage, "a web address"},
+    {"androidStoreUrl", IsWebPage, "a web address"},
+    {"iosStoreUrl", IsWebPage, "a web address"},
+    {"iosAppId", IsNumber, "a number"},
+    {"storePublicKey", IsPublicKey, "an RSA public key, DER in base64", true},
+    {"secondStorePublicKey", IsPublicKey, "an RSA public key, DER in base64", true},
+};
+} // namespace
+
+std::optional<std::string> ReadSettingsFile(const std::string& path)
+{
+    // A named pipe would hold up the start until somebody wrote to it, and a folder would be passed over in silence.
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (!error && type != std::filesystem::file_type::regular)
+        throw std::runtime_error(fmt::format("{}: is not a file", path));
+    std::optional<std::string> text = error ? std::nullopt : Files::Read(path);
+    if (!text)
+        throw std::runtime_error(fmt::format("{}: cannot be read", path));
+    return text;
+}
+
+void CheckSettings(const DeploymentSettings& settings, std::string_view source)
+{
+    for (const Rule& rule : RULES)
+        if (const std::string& value = settings.Text(std::string(rule.key));
+            !(value.empty() && rule.mayBeEmpty) && !rule.isValid(value))
+            throw std::runtime_error(fmt::format("{}: \"{}\" must be {}", source, rule.key, rule.expected));
+}
+} // namespace glimmerpot
