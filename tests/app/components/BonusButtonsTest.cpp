@@ -1,3 +1,4 @@
+#include "External_Assets/Utils/canvas/CanvasScalerCustom.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "app/components/DailyShopBonusScript.hpp"
 #include "app/components/LuckyWheelButtonScript.hpp"
@@ -5,8 +6,10 @@
 #include "app/model/user/UserModel.hpp"
 #include "platform/scene/Node.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "tests/support/StoreTest.hpp"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace glimmerpot
@@ -130,6 +133,36 @@ TEST_F(Bonus, TheShopPaysOnceInTwentyTwoHours)
              expect not shown Gift
              skip 200
              within 2 shown Gift)");
+}
+TEST_F(Bonus, TheWheelAndItsStandShowWholeAt16To9WithTheBannerAndWithout)
+{
+    // The blank edge that each picture keeps round its drawing, in its own units: the rim's glow stops short of it.
+    const std::vector<std::pair<std::string_view, float>> pictures{{"bonus/stand", 0}, {"bonus/rim-", 6.5f}};
+    for (const bool banner : {true, false})
+    {
+        if (!banner)
+            Buy();
+        Drive(fmt::format("lobby\n expect {}shown AdBanner", banner ? "" : "not "));
+        for (const char* window : {"1280x720", "1920x1080"})
+        {
+            SCOPED_TRACE(fmt::format("{} {} the banner", window, banner ? "with" : "without"));
+            Drive(fmt::format("resize {}\n wait 0.1", window));
+            const Rect canvas = CanvasScalerCustom::Find()->GetNode().WorldRect();
+            int seen = 0;
+            for (const Image* image : LuckyWheelButtonScript::Instance().GetNode().GetComponentsInChildren<Image>())
+            {
+                const auto picture = std::ranges::find_if(
+                    pictures, [&](const auto& each) { return image->GetSprite().Name().starts_with(each.first); });
+                if (picture == pictures.end() || !image->GetNode().IsActiveInHierarchy())
+                    continue;
+                ++seen;
+                const Rect rect = image->GetNode().WorldRect();
+                const float blank = picture->second * rect.Size().y / image->GetSprite().Size().y;
+                EXPECT_GE(rect.min.y + blank, canvas.min.y - 0.01f) << image->GetNode().Path();
+            }
+            EXPECT_GE(seen, 2);
+        }
+    }
 }
 } // namespace
 } // namespace glimmerpot
