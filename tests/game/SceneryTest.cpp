@@ -23,29 +23,37 @@ const Image& SceneryOf(const Node& stage)
     return **scenery;
 }
 
-TEST_F(SceneryTest, EachSitsOnItsStageAndAWideOneReachesAPhonesEdgesUnmirrored)
+// Every scenery is drawn 1512 wide, with the 960 of the stage in its middle, so that up to 2.8:1 it reaches the
+// edges of the machine's space itself; beyond that, its mirror image reflects only its sides, which draw no frame.
+TEST_F(SceneryTest, EachSitsOnItsStageAndOnlyItsSidesAreMirroredUpTo28To1WithTheBannerAndWithout)
 {
-    for (const MachineInfo& info : MACHINES)
+    constexpr float WIDE = 1512;
+    constexpr float MIDDLE = 960;
+    for (const bool banner : {true, false})
     {
-        SCOPED_TRACE(info.Name());
-        // The sceneries whose mirror image would double a single thing, so that they are drawn wide instead.
-        const bool wide = info.Name() == "Hunters" || info.Name() == "Lucky";
-        Open(info.Name());
-        const Node& stage = Machine().GetNode().Require("Stage");
-        const Node& scenery = SceneryOf(stage).GetNode();
-        for (const char* window : {"1440x1080", "1920x1080", "2340x1080", "2400x1080", "2520x1080"})
+        SCOPED_TRACE(banner ? "with the banner" : "without the banner");
+        if (!banner)
+            Drive("lobby\n buy SHOP_ITEM_1\n tap SandboxBuy\n wait 0.3\n lobby\n expect not shown AdBanner");
+        for (const MachineInfo& info : MACHINES)
         {
-            SCOPED_TRACE(window);
-            Drive(fmt::format("resize {}\n wait 0.1", window));
-            const Rect shown = scenery.WorldRect();
-            const Rect canvas = CanvasScalerCustom::Find()->GetNode().WorldRect();
-            EXPECT_NEAR(shown.Center().x, stage.WorldRect().Center().x, 0.5f);
-            EXPECT_NEAR(shown.Center().y, stage.WorldRect().Center().y, 0.5f);
-            EXPECT_GE(shown.Size().y, stage.WorldRect().Size().y - 0.5f);
-            if (wide)
+            SCOPED_TRACE(info.Name());
+            Open(info.Name());
+            const Node& stage = Machine().GetNode().Require("Stage");
+            const Node& scenery = SceneryOf(stage).GetNode();
+            for (const char* window : {"1440x1080", "1920x1080", "2340x1080", "2400x1080", "2558x1000", "3024x1080"})
             {
-                EXPECT_LE(shown.min.x, canvas.min.x);
-                EXPECT_GE(shown.max.x, canvas.max.x);
+                SCOPED_TRACE(window);
+                Drive(fmt::format("resize {}\n wait 0.1", window));
+                const Rect shown = scenery.WorldRect();
+                const Rect canvas = CanvasScalerCustom::Find()->GetNode().WorldRect();
+                const float unit = shown.Size().y / 540;
+                EXPECT_NEAR(shown.Center().x, stage.WorldRect().Center().x, 0.5f);
+                EXPECT_NEAR(shown.Center().y, stage.WorldRect().Center().y, 0.5f);
+                EXPECT_GE(shown.Size().y, stage.WorldRect().Size().y - 0.5f);
+                EXPECT_NEAR(shown.Size().x, WIDE * unit, 0.5f);
+                const float sides = (WIDE - MIDDLE) / 2 * unit;
+                EXPECT_LE(shown.min.x - canvas.min.x, sides);
+                EXPECT_LE(canvas.max.x - shown.max.x, sides);
             }
         }
     }

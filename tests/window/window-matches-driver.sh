@@ -190,6 +190,31 @@ full_screen() {
     compare_at "$1" "$screen"
     xdotool key --window "$window" alt+Return
     eventually "the window came back from full screen" placed "${SIZES[0]}"
+    [ -z "$manager" ] || maximised_full_screen
+}
+
+is_maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+
+# toggle_maximised: double-clicks the middle of the window's title bar, which has the window manager toggle it.
+toggle_maximised() {
+    local top x y
+    top=$(xprop -id "$window" _NET_FRAME_EXTENTS | tr -c '0-9\n' ' ' | awk '{ print $3 }')
+    x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+    y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+    xdotool mousemove $((x + 200)) $((y - top / 2)) click 1 sleep 0.1 click 1
+}
+
+# maximised_full_screen: a maximised window that leaves full screen is maximised again, then goes back to its size.
+maximised_full_screen() {
+    toggle_maximised
+    eventually "the window was maximised" is_maximised
+    xdotool key --window "$window" F11
+    eventually "the maximised window filled the screen" placed "$screen" 0,0
+    xdotool key --window "$window" alt+Return
+    eventually "the window came back maximised from full screen" is_maximised
+    sleep 1
+    toggle_maximised
+    eventually "the window came back from being maximised" placed "${SIZES[0]}"
 }
 
 # click NAME: clicks where the driver said that NAME is, in the order of its answers.

@@ -1,3 +1,4 @@
+#include "External_Assets/Utils/canvas/CanvasScalerCustom.hpp"
 #include "External_Assets/Utils/time/TimeManager.hpp"
 #include "app/components/DailyShopBonusScript.hpp"
 #include "app/components/LuckyWheelButtonScript.hpp"
@@ -7,12 +8,12 @@
 #include "platform/scene/Node.hpp"
 #include "platform/scene/Time.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "tests/support/StoreTest.hpp"
 #include "tools/drive/Expectation.hpp"
 
-#include <gmock/gmock.h>
-
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace glimmerpot
@@ -163,6 +164,37 @@ TEST_F(Bonus, AClockSetBackLeavesNoBonusFurtherAwayThanItsWait)
         << "the stored expiry is set right as well";
     Drive("skip 3600\n wait 1");
     EXPECT_TRUE(LuckyWheelButtonScript::IsReady());
+}
+
+TEST_F(Bonus, TheWheelAndItsStandShowWholeAt16To9WithTheBannerAndWithout)
+{
+    // The blank edge that each picture keeps round its drawing, in its own units: the rim's glow stops short of it.
+    const std::vector<std::pair<std::string_view, float>> pictures{{"bonus/stand", 0}, {"bonus/rim-", 6.5f}};
+    for (const bool banner : {true, false})
+    {
+        if (!banner)
+            Buy();
+        Drive(fmt::format("lobby\n expect {}shown AdBanner", banner ? "" : "not "));
+        for (const char* window : {"1280x720", "1920x1080"})
+        {
+            SCOPED_TRACE(fmt::format("{} {} the banner", window, banner ? "with" : "without"));
+            Drive(fmt::format("resize {}\n wait 0.1", window));
+            const Rect canvas = CanvasScalerCustom::Find()->GetNode().WorldRect();
+            int seen = 0;
+            for (const Image* image : LuckyWheelButtonScript::Instance().GetNode().GetComponentsInChildren<Image>())
+            {
+                const auto picture = std::ranges::find_if(
+                    pictures, [&](const auto& each) { return image->GetSprite().Name().starts_with(each.first); });
+                if (picture == pictures.end() || !image->GetNode().IsActiveInHierarchy())
+                    continue;
+                ++seen;
+                const Rect rect = image->GetNode().WorldRect();
+                const float blank = picture->second * rect.Size().y / image->GetSprite().Size().y;
+                EXPECT_GE(rect.min.y + blank, canvas.min.y - 0.01f) << image->GetNode().Path();
+            }
+            EXPECT_GE(seen, 2);
+        }
+    }
 }
 } // namespace
 } // namespace glimmerpot

@@ -3,7 +3,7 @@
 #include "app/SettingsConstants.hpp"
 #include "app/components/ButtonBinding.hpp"
 #include "app/screens/ScreenHolder.hpp"
-#include "platform/scene/Application.hpp"
+#include "app/screens/web/WebAddressPopupView.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 
 namespace glimmerpot
@@ -14,8 +14,8 @@ void UpdateVersionPopupView::Awake()
 {
     BindCloseButton("CloseButton", "CloseButtonClick");
     BindButton(*this, "UpdateButton", "UpdateButtonClick", [] {
-        Application::OpenUrl(SettingsConstants::StoreUrl());
         ScreenHolder::Instance().CloseLastPopup();
+        WebAddressPopupView::OpenOrShowAddress("UPDATE", SettingsConstants::StoreUrl());
     });
 }
 } // namespace glimmerpot

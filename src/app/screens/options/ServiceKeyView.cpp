@@ -11,13 +11,16 @@
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/Text.hpp"
 
+#include <utility>
+
 namespace glimmerpot
 {
 REGISTER_COMPONENT(ServiceKeyView);
 
 namespace
 {
-constexpr float FIRST_BUTTON_Y = 240;
+/// Where the first button of a list stands in the popup, and how far below it each next one.
+constexpr Vec2 FIRST_BUTTON{10, 240};
 constexpr float BUTTON_PITCH = 30;
 } // namespace
 
@@ -52,7 +55,7 @@ void ServiceKeyView::OnSendButtonClick()
 
 void ServiceKeyView::ListWords(const std::vector<std::string>& words)
 {
-    List("Words", words, [this](const std::string& word) {
+    List(m_listedWords, words, [this](const std::string& word) {
         auto& field = GetNode().Require<InputField>("Inputfield");
         field.SetText(word);
         field.SetFocused(true);
@@ -64,23 +67,22 @@ void ServiceKeyView::ListOffers()
     std::vector<std::string> ids;
     for (const SpecialOfferDefinition& offer : AllDefinitions::GetSpecialOfferDefinitions())
         ids.push_back(offer._SpecialOfferId);
-    List("Offers", ids, [](const std::string& id) {
+    List(m_listedOffers, ids, [](const std::string& id) {
         ScreenHolder::Instance().CloseAllPopups();
         SpecialOfferManager::Instance().CreateOffer(id, 0);
     });
 }
 
-void ServiceKeyView::List(std::string_view columnName, const std::vector<std::string>& labels, const Choice& onChoice)
+void ServiceKeyView::List(bool& listed, const std::vector<std::string>& labels, const Choice& onChoice)
 {
-    Node& column = GetNode().Require(columnName);
-    if (column.ChildCount() > 0)
+    if (std::exchange(listed, true))
         return;
-    for (const std::string& label : labels)
+    for (std::size_t k = 0; k < labels.size(); ++k)
     {
-        const float y = FIRST_BUTTON_Y - BUTTON_PITCH * static_cast<float>(column.ChildCount());
-        Node& button = Templates::Instantiate("Prefabs/ConsoleButton", column);
+        const std::string& label = labels[k];
+        Node& button = Templates::Instantiate("Prefabs/ConsoleButton", GetNode());
         button.SetName(label);
-        button.SetLocalY(y);
+        button.SetLocalPosition(FIRST_BUTTON - Vec2(0, BUTTON_PITCH * static_cast<float>(k)));
         button.Require<Text>("Label").SetText(label);
         button.RequireComponent<Button>().SignalClick.AddListener(this, [onChoice, label] { onChoice(label); });
     }

@@ -21,9 +21,12 @@ private:
     void OnSendButtonClick();
     void ListWords(const std::vector<std::string>& words);
     void ListOffers();
-    /// Fills that column with buttons, unless it has some already.
-    void List(std::string_view columnName, const std::vector<std::string>& labels, const Choice& onChoice);
+    /// Once in the popup's life, puts a button for each label in the popup, the first at the top and each next below.
+    /// The offers' list, if asked for after the words', lies over it.
+    void List(bool& listed, const std::vector<std::string>& labels, const Choice& onChoice);
 
     TesterConsole m_console;
+    bool m_listedWords = false;
+    bool m_listedOffers = false;
 };
 } // namespace glimmerpot

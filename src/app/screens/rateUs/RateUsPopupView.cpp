@@ -6,9 +6,9 @@
 #include "app/components/RateUsMediator.hpp"
 #include "app/screens/ScreenHolder.hpp"
 #include "app/screens/levelScreen/LevelScreenView.hpp"
+#include "app/screens/web/WebAddressPopupView.hpp"
 #include "game/ILevelEngine.hpp"
 #include "game/LevelEngineBoss.hpp"
-#include "platform/scene/Application.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
@@ -59,10 +59,10 @@ void RateUsPopupView::NavigationBackClicked()
 void RateUsPopupView::RateButtonClick()
 {
     RateUsMediator::Instance().RateClicked();
-    Application::OpenUrl(SettingsConstants::StoreUrl());
     if (ILevelEngine* machine = LevelScreenView::RunningMachine())
         machine->_isWaitingToStartAutoSpin = false;
     Close();
+    WebAddressPopupView::OpenOrShowAddress("RATE US", SettingsConstants::StoreUrl());
 }
 
 void RateUsPopupView::Close()

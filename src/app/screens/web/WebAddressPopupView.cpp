@@ -25,6 +25,12 @@ void WebAddressPopupView::Open(const std::string& title, const std::string& url)
     ScreenHolder::Instance().ShowScreen(POPUP_ID, {title, url, opened});
 }
 
+void WebAddressPopupView::OpenOrShowAddress(const std::string& title, const std::string& url)
+{
+    if (!Application::OpenUrl(url))
+        ScreenHolder::Instance().ShowScreen(POPUP_ID, {title, url, false});
+}
+
 void WebAddressPopupView::Awake()
 {
     OnButton("CopyButton", [this] {

@@ -13,6 +13,9 @@ class WebAddressPopupView : public PopupView
 public:
     /// Asks the desktop to open `url` in its browser, and shows this popup under `title`.
     static void Open(const std::string& title, const std::string& url);
+    /// Asks the desktop to open `url` in its browser; only where none could be opened, shows this popup under `title`,
+    /// so that the player still has the address. Call it once the prompt that asked has closed.
+    static void OpenOrShowAddress(const std::string& title, const std::string& url);
 
     /// Takes the title, the address (both std::string) and whether a browser was asked to open it (bool).
     void Init(const ViewParams& initParams) override;

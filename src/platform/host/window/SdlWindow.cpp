@@ -164,10 +164,15 @@ void SdlWindow::SetFullScreen(bool fullScreen)
         return;
     if (!HasWindowManager(m_window.get()))
         return CoverDisplay(fullScreen);
-    if (SDL_SetWindowFullscreen(m_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        m_shape.fullScreen = fullScreen;
-    else
-        Log::Warning("cannot switch to or from full screen: {}", SDL_GetError());
+    const bool maximised = (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (SDL_SetWindowFullscreen(m_window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return Log::Warning("cannot switch to or from full screen: {}", SDL_GetError());
+    m_shape.fullScreen = fullScreen;
+    // Leaving full screen, SDL gives the window its plain size back, even where it was maximised before.
+    if (fullScreen)
+        m_maximisedBeneath = maximised;
+    else if (std::exchange(m_maximisedBeneath, false))
+        SDL_MaximizeWindow(m_window.get());
 }
 
 void SdlWindow::CoverDisplay(bool fullScreen)

@@ -61,5 +61,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> m_context;
     /// Where the plain window stood while it covers the display without a window manager.
     glm::ivec2 m_plainPosition{};
+    /// Whether the window was maximised when it went to full screen, so that leaving full screen maximises it again.
+    bool m_maximisedBeneath = false;
 };
 } // namespace glimmerpot

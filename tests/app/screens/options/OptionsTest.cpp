@@ -1,6 +1,7 @@
 #include "app/model/BetInfoVo.hpp"
 #include "app/model/GameModel.hpp"
 #include "platform/core/Files.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "tests/support/MachineTest.hpp"
 
@@ -118,6 +119,29 @@ TEST_F(Options, ADeploymentChangesTheConsolesWordsOrRemovesIt)
     Configure(R"({"console": "off"})");
     Drive("tap MenuButton\n expect not shown InsertCodeButton\n show ServiceKeyPopup\n type pimrofat 9\n enter\n"
           "expect profile.PlayerLevel == 5");
+}
+TEST_F(Options, TheConsoleListsItsWordsOnceInThePopupAndTheOffersOverThem)
+{
+    Press("InsertCodeButton");
+    // A word's button writes the word into the field; alone, it asks for its number.
+    Drive("type trumb\n tap SendButton\n type trumb\n tap SendButton\n tap pimrofat\n tap SendButton\n"
+          "expect text MessageText has Refused\n tap vakelud\n tap SendButton");
+    // The buttons stand in the popup itself, the words from the top down and the offers over them.
+    const Node& popup = Root().Require("ServiceKeyPopup");
+    std::vector<std::string> listed;
+    for (int i = 0; i < popup.ChildCount(); ++i)
+    {
+        const Node& button = popup.Child(i);
+        if (!button.GetComponent<Button>())
+            continue;
+        const float k = static_cast<float>(listed.size() < 7 ? listed.size() : listed.size() - 7);
+        EXPECT_EQ(button.LocalPosition(), Vec2(10, 240 - 30 * k)) << button.Name();
+        listed.push_back(button.Name());
+    }
+    ASSERT_GT(listed.size(), 7u);
+    EXPECT_EQ(
+        std::vector(listed.begin(), listed.begin() + 7),
+        (std::vector<std::string>{"pimrofat", "dulmakor", "wespary", "fobinut", "gralmoniq", "hovapek", "vakelud"}));
 }
 } // namespace
 } // namespace glimmerpot

@@ -45,5 +45,24 @@ TEST_F(RateUs, RatingOpensTheStoreAndEndsAutoplay)
           "expect machine.at_rest == true\n expect text BigText == SPIN");
     EXPECT_FALSE(MayAsk());
 }
+TEST_F(RateUs, WithoutABrowserRatingShowsTheStoresAddressToCopyAndTheMachineStaysAtRest)
+{
+    Open("Zozidida");
+    Drive("wait 240");
+    WinInAutoplay();
+    Drive(R"(browser off
+             tap RateButton
+             await target CopyButton
+             wait 0.5
+             expect text MessageText has No browser could be opened
+             expect text AddressText has https://
+             expect profile.RateUsDialogRated == 1
+             tap CopyButton
+             expect clipboard has https://
+             tap OkButton
+             expect popups == []
+             expect machine.at_rest == true
+             expect text BigText == SPIN)");
+}
 } // namespace
 } // namespace glimmerpot
