@@ -48,7 +48,8 @@ bool Wins(const Run& run, const LineRule& rule)
 
 } // namespace
 
-void LineRule::AddWins(WinList& wins, const SymbolGrid& grid, const LineList& lines, LineDirection direction) const
+void LineRule::SpocitajLines(WinList& wins, const SymbolGrid& grid, const LineList& lines,
+                             LineDirection direction) const
 {
     for (std::size_t number = 0; number < lines.size(); ++number)
     {

@@ -28,8 +28,8 @@ struct LineRule
     SymbolSet paysFromTwo = {};
 
     /// Appends a win, not yet priced, for each line that has one, in line order.
-    void AddWins(WinList& wins, const SymbolGrid& grid, const LineList& lines,
-                 LineDirection direction = LineDirection::FromLeft) const;
+    void SpocitajLines(WinList& wins, const SymbolGrid& grid, const LineList& lines,
+                       LineDirection direction = LineDirection::FromLeft) const;
 };
 
 } // namespace glimmerpot

@@ -66,7 +66,7 @@ WinList BooksRules::Evaluate(const SymbolGrid& grid) const
 WinList BooksRules::Evaluate(const SymbolGrid& grid, int featureSymbol) const
 {
     WinList wins;
-    LINE_RULE.AddWins(wins, grid, Lines());
+    LINE_RULE.SpocitajLines(wins, grid, Lines());
     for (BooksWinLineVo& win : wins)
         FixBooksFromStart(win, featureSymbol);
     SpocitajScatter(wins, grid, Symbols::Kniha, LINE_NUMBER_SCATTER);

@@ -76,8 +76,8 @@ Strip DiruzOravidRules::MakeTurningStrip(StripFiller& filler, int reel) const
 void DiruzOravidRules::SpocitajLines(WinList& wins, const SymbolGrid& grid, int jokerIndex) const
 {
     WinList runs;
-    LINE_RULE.AddWins(runs, grid, Lines(), LineDirection::FromLeft);
-    LINE_RULE.AddWins(runs, grid, Lines(), LineDirection::FromRight);
+    LINE_RULE.SpocitajLines(runs, grid, Lines(), LineDirection::FromLeft);
+    LINE_RULE.SpocitajLines(runs, grid, Lines(), LineDirection::FromRight);
     for (DiruzOravidWinLineVo& run : runs)
     {
         const bool isPaidFromTheLeft = run._items.Count() == grid.Reels() && run._items[0].reel != 0;

@@ -53,7 +53,7 @@ WinList DudodAzev2Rules::Evaluate(const SymbolGrid& grid) const
 WinList DudodAzev2Rules::SpocitajLines(const SymbolGrid& grid) const
 {
     WinList runs;
-    LINE_RULE.AddWins(runs, grid, Lines());
+    LINE_RULE.SpocitajLines(runs, grid, Lines());
 
     WinList wins;
     for (DudodAzev2WinLineVo& run : runs)

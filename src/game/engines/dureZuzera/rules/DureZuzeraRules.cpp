@@ -43,7 +43,7 @@ const DureZuzeraRules& DureZuzeraRules::Get()
 WinList DureZuzeraRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
-    LineRule().AddWins(wins, grid, Lines());
+    LineRule().SpocitajLines(wins, grid, Lines());
     Price(wins);
     return wins;
 }

@@ -45,7 +45,7 @@ const HuntersRules& HuntersRules::Get()
 WinList HuntersRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
-    LINE_RULE.AddWins(wins, grid, Lines());
+    LINE_RULE.SpocitajLines(wins, grid, Lines());
     SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER);
     FixAndRecountMultipliers(wins);
     return wins;

@@ -65,7 +65,7 @@ const LuckyRules& LuckyRules::Get()
 WinList LuckyRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
-    LINE_RULE.AddWins(wins, grid, Lines());
+    LINE_RULE.SpocitajLines(wins, grid, Lines());
     SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER, ScanOrder::TopRowFirst);
     FixAndRecountMultipliers(wins);
     return wins;

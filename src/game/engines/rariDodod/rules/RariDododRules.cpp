@@ -44,7 +44,7 @@ const RariDododRules& RariDododRules::Get()
 WinList RariDododRules::Evaluate(const SymbolGrid& grid) const
 {
     WinList wins;
-    LINE_RULE.AddWins(wins, grid, Lines());
+    LINE_RULE.SpocitajLines(wins, grid, Lines());
     for (RariDododWinLineVo& win : wins)
         FixWildsFromStart(win, 3, OUTPAID_BY_WILDS, Symbols::Wild);
     SpocitajScatter(wins, grid, Symbols::Scatter, LINE_NUMBER_SCATTER, ScanOrder::TopRowFirst);

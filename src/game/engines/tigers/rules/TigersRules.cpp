@@ -70,7 +70,7 @@ void TigersRules::SpocitajTigerEye(WinList& wins, const SymbolGrid& grid)
 WinList TigersRules::EvaluateBonusSpin(const SymbolGrid& grid) const
 {
     WinList wins;
-    LINE_RULE.AddWins(wins, grid, Lines());
+    LINE_RULE.SpocitajLines(wins, grid, Lines());
     std::erase_if(wins, IsPairLedByWild);
     SpocitajScatter(wins, grid, Symbols::Bonus, LINE_NUMBER_BONUS);
     Price(wins);

@@ -54,7 +54,7 @@ WinList Zizavavad81Rules::Evaluate(const SymbolGrid& grid) const
 WinList Zizavavad81Rules::SpocitajLines(const SymbolGrid& grid) const
 {
     WinList runs;
-    LINE_RULE.AddWins(runs, grid, Lines());
+    LINE_RULE.SpocitajLines(runs, grid, Lines());
 
     WinList wins;
     for (const Zizavavad81WinLineVo& run : runs)

@@ -51,7 +51,7 @@ WinList DududuroRules::Evaluate(const SymbolGrid& grid) const
 
 void DududuroRules::SpocitajLines(WinList& wins, const SymbolGrid& grid) const
 {
-    LINE_RULE.AddWins(wins, grid, Lines());
+    LINE_RULE.SpocitajLines(wins, grid, Lines());
     for (DududuroWinLineVo& win : wins)
         if (win._symbolType == Symbols::Joker)
             win._symbolType = SYMBOL_OF_FIVE_JOKERS;
