@@ -2,7 +2,6 @@
 #include "game/engines/lucky/LuckyFreeSpins.hpp"
 #include "game/engines/lucky/rules/LuckyRules.hpp"
 #include "game/engines/lucky/rules/LuckySymbols.hpp"
-#include "game/engines/tigers/TigersBonusSpins.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "tests/support/MachineTest.hpp"
@@ -113,20 +112,16 @@ TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
     }
 }
 
-TEST_F(LuckyAndTigers, BonusSymbolsOnEveryScreenEndTheTigersGameAfterItsLastSpins)
+TEST_F(LuckyAndTigers, BonusSymbolsKeepAddingSpinsAfterTheTenthGame)
 {
-    // A spoiled pair of lists in which every screen, won or lost, shows three bonus symbols and no line win.
+    // Lists in which every screen, won or lost, shows three bonus symbols and no line win.
     constexpr std::string_view THREE_BONUSES = "1A234/24A13/312A4";
     Open("Tigers");
     const ScreenStoreInPlay spoiled(MachineId::Tigers, {{THREE_BONUSES}, {THREE_BONUSES, 1}});
 
     Drive("tap Spin\n within 60 target FeatureGameStartButton5\n tap FeatureGameStartButton5");
-    int spins = 0;
-    PlayToPayOut([&](const SymbolGrid& screen) {
-        EXPECT_EQ(screen.Count(TigersSymbols::Bonus), 3);
-        ++spins;
-    });
-    EXPECT_EQ(spins, 5 * TigersBonusSpins::MOST_GAMES);
+    EXPECT_TRUE(
+        PlayScreens(5 * 12, [](const SymbolGrid& screen) { EXPECT_EQ(screen.Count(TigersSymbols::Bonus), 3); }));
 }
 
 TEST_F(LuckyAndTigers, TheTwentiethEyePaysATenthOfTheBetsAndStartsOver)

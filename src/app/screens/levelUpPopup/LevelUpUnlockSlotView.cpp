@@ -50,7 +50,7 @@ void LevelUpUnlockSlotView::ShowIcons()
 void LevelUpUnlockSlotView::CloseButtonClick()
 {
     ReportClick(*this, "CloseButtonClick");
-    ScreenHolder::Instance().CloseLastPopup(true);
+    ScreenHolder::Instance().CloseAllPopups();
     if (ILevelEngine* machine = LevelScreenView::RunningMachine())
         machine->LevelUpUnlockSlotComplete();
 }

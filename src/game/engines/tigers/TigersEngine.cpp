@@ -172,7 +172,7 @@ float TigersEngine::ScheduleWins(Sequence& presentation)
 void TigersEngine::ScheduleEnd(Sequence& presentation, float time)
 {
     const WinLineVo* bonus = FindWin(_vyherneKombinacie, TigersRules::LINE_NUMBER_BONUS);
-    if (bonus && (!IsFreeSpin() || m_spins.CanAddGame()))
+    if (bonus)
         presentation.InsertCallback(time, [this, win = *bonus] { ShowAtOnce(win, &SoundModel::TigersBonusWin); })
             .InsertCallback(time + BONUS_SECONDS, [this] { ShowBonus(); });
     else if (IsFreeSpin() && m_spins.Count() == 0)

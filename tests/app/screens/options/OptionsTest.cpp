@@ -94,10 +94,11 @@ TEST_F(Options, TheConsoleSetsLevelAndCoinsOnBothBarsAndForGood)
 TEST_F(Options, TheConsoleRefusesBadNumbersAndIgnoresOtherWords)
 {
     const std::int64_t before = Balance();
-    for (const char* line :
-         {"pimrofat 0", "pimrofat", "pimrofat 3000000000", "dulmakor -1", "dulmakor 1x", "hovapek x"})
+    for (const char* line : {"pimrofat 0", "pimrofat 3000000000", "dulmakor -1", "dulmakor 99999999999999999999"})
         Console(line, "text MessageText has Refused");
-    Console("Pimrofat 5", "not shown MessageText");
+    // No number at all ends the command in silence.
+    for (const char* line : {"pimrofat", "pimrofat  5", "dulmakor 1x", "hovapek x", "Pimrofat 5"})
+        Console(line, "not shown MessageText");
     EXPECT_EQ(ProfileHelper::GetPlayerLevel(), 1);
     EXPECT_EQ(Balance(), before);
 }
