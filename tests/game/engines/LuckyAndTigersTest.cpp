@@ -84,6 +84,22 @@ TEST_F(LuckyAndTigers, LuckysTriggerOffersItsLineWinUntilTheFreeSpinsBegin)
     Drive("within 10 shown FeatureSpinsWindow\n await not shown FeatureSpinsWindow\n expect not shown Gamble");
 }
 
+TEST_F(LuckyAndTigers, LuckysTriggerKeepsItsLineWinThroughTheFreeSpins)
+{
+    Open("Lucky");
+    constexpr std::string_view TRIGGER = "A1A2A/11111/34567/56781";
+    const ScreenStoreInPlay trigger(MachineId::Lucky, {{TRIGGER}, {TRIGGER, 0.4f}});
+    Drive("tap Spin\n within 10 shown FeatureSpinsWindow");
+    const std::int64_t lineWin = Machine()._currentWin;
+    EXPECT_GT(lineWin, 0);
+
+    const std::int64_t before = Balance();
+    const std::int64_t paid = PlayToPayOut([](const SymbolGrid&) {});
+    const int scatters = Machine().Reels().Screen().Count(LuckySymbols::Scatter);
+    EXPECT_EQ(paid, lineWin + static_cast<std::int64_t>(LuckyRules::Get().ScatterPrize(scatters)) * Bet());
+    EXPECT_EQ(Balance(), before + paid);
+}
+
 TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
 {
     Open("Tigers");
