@@ -58,12 +58,12 @@ TEST(LuckyFreeSpins, ScattersLandOnFreePlacesAndReachTheTarget)
 TEST_F(LuckyAndTigers, LuckyPaysOnePrizeByThePinnedScattersAndAutoplayGoesOn)
 {
     Open("Lucky");
-    Drive("force feature\n hold Spin 1.4\n within 60 shown FeatureSpinsWindow\n within 300 shown PanelEnd");
+    Drive("force feature\n hold Spin 1.4\n within 60 shown FeatureSpinsWindow\n within 300 shown FinalWinWindow");
     EXPECT_TRUE(AreButtonsLocked());
     const std::int64_t before = Balance();
     ASSERT_FALSE(Machine().Wins().empty());
     const WinLineVo prize = Machine().Wins().back();
-    Drive("await not shown PanelEnd");
+    Drive("await not shown FinalWinWindow");
     const int scatters = Machine().Reels().Screen().Count(LuckySymbols::Scatter);
     EXPECT_EQ(Balance() - before, static_cast<std::int64_t>(LuckyRules::Get().ScatterPrize(scatters)) * Bet());
     // The prize stands last in the spin's wins as one scatter win of all pinned scatters.
@@ -123,7 +123,7 @@ TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
             won += static_cast<std::int64_t>(TotalMultiplier(wins) * 2) * Bet() / 2;
             left += FindWin(wins, TigersRules::LINE_NUMBER_BONUS) ? game.spins : 0;
         }
-        Drive("await shown PanelEnd\n open Tigers");
+        Drive("await shown FeatureGameEndWindow\n open Tigers");
         EXPECT_EQ(Balance(), balance + won);
     }
 }

@@ -249,7 +249,7 @@ void LuckyEngine::SpocitajFeatureWin()
     ShowFeatureWin(_totalWin);
     LuckyFreeSpinScript->Hide();
     LevelScreenView::PlaySoundTrack();
-    LuckyFeautureGamesWindowsScript->ShowFinalWinWindow("PanelEnd", _currentWin, 4,
+    LuckyFeautureGamesWindowsScript->ShowFinalWinWindow("FinalWinWindow", _currentWin, 4,
                                                         [this] { ShowFinalWinWindowComplete(); });
 }
 
