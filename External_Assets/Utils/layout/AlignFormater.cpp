@@ -35,7 +35,7 @@ void AlignFormater::Align(float start) const
         const TextWrapper text = DynamicTextOf(*item);
         const int alignment = text.Text ? GetTextAlignment(text) : 0;
         const float blankOnLeft = (item->Size().x - width) * static_cast<float>(alignment) / 2;
-        // A right-aligned text moves its letters away from its left margin rather than past it.
+        // A right-aligned text stands its left margin further to the left, where the others stand it to the right.
         const float leftMargin = alignment == 2 ? -margins.x : margins.x;
         const float x = start + leftMargin - blankOnLeft + item->Size().x / 2 + _ShiftX;
         item->SetAnchoredPosition({x, _CenterAlign ? _ShiftY : item->AnchoredPosition().y});
