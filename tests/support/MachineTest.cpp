@@ -45,6 +45,20 @@ std::int64_t MachineTest::PlayToPayOut(const std::function<void(const SymbolGrid
     return Machine().GetTotalPaidOut() - paidBefore;
 }
 
+bool MachineTest::PlayScreens(int screens, const std::function<void(const SymbolGrid&)>& onScreen)
+{
+    bool wasSpinning = Machine().IsSpinning();
+    PlainPlayer(m_driver).PlayUntil([&] {
+        if (std::exchange(wasSpinning, Machine().IsSpinning()) && !Machine().IsSpinning())
+        {
+            onScreen(Machine().Reels().Screen());
+            --screens;
+        }
+        return screens == 0 || Machine().IsAtRest();
+    });
+    return screens == 0;
+}
+
 bool MachineTest::AreButtonsLocked()
 {
     const ListaTopScript& topBar = ListaTopScript::Instance();

@@ -21,6 +21,9 @@ protected:
     /// Plays the spin under way and its feature until they have paid, by hand unless autoplay is on, and returns what
     /// they paid. `onScreen` sees each screen that the reels come to rest on. Fails if the buttons unlock meanwhile.
     std::int64_t PlayToPayOut(const std::function<void(const SymbolGrid&)>& onScreen);
+    /// Plays on until the reels have come to rest `screens` times, and tells each screen to `onScreen`. Returns false
+    /// if the machine was at rest before that.
+    bool PlayScreens(int screens, const std::function<void(const SymbolGrid&)>& onScreen);
     /// Whether the buttons that change the bet or leave the machine are all out of reach.
     static bool AreButtonsLocked();
 

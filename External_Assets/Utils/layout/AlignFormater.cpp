@@ -33,9 +33,11 @@ void AlignFormater::Align(float start) const
         const Vec2 margins = MarginsOf(*item);
         const float width = WidthOf(*item);
         const TextWrapper text = DynamicTextOf(*item);
-        const float blankOnLeft =
-            text.Text ? (item->Size().x - width) * static_cast<float>(GetTextAlignment(text)) / 2 : 0;
-        const float x = start + margins.x - blankOnLeft + item->Size().x / 2 + _ShiftX;
+        const int alignment = text.Text ? GetTextAlignment(text) : 0;
+        const float blankOnLeft = (item->Size().x - width) * static_cast<float>(alignment) / 2;
+        // A right-aligned text stands its left margin further to the left, where the others stand it to the right.
+        const float leftMargin = alignment == 2 ? -margins.x : margins.x;
+        const float x = start + leftMargin - blankOnLeft + item->Size().x / 2 + _ShiftX;
         item->SetAnchoredPosition({x, _CenterAlign ? _ShiftY : item->AnchoredPosition().y});
         start += margins.x + width + margins.y + _Space;
     }

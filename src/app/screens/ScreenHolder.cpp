@@ -9,6 +9,7 @@
 #include "platform/core/Resources.hpp"
 #include "platform/scene/Input.hpp"
 #include "platform/scene/Templates.hpp"
+#include "platform/ui/Image.hpp"
 
 #include <algorithm>
 
@@ -51,11 +52,9 @@ void ScreenHolder::ShowScreen(std::string_view screenId, ViewParams initParams)
     const Item item = FindOrRegisterPopup(screenId);
     if (!item)
         return;
+    // One lower in the stack is stacked again, and both places show the same view.
     if (item->IsPopup)
-    {
-        std::erase(_openedPopups, item);
         _openedPopups.push_back(item);
-    }
     SIGNAL_SCREEN_ALOCATED.Dispatch(item->ScreenId);
 
     BehindOverlayIf(!item->Screen && item->FirstTimePreloader, [=, this] {
@@ -142,9 +141,12 @@ void ScreenHolder::HideViewsUnder(const Item& popup)
 /// The views under a popup that hides them stay hidden while it is open.
 void ScreenHolder::RevealViewsUnder(const ScreenItem& popup, bool shown)
 {
+    const auto isPopup = [&](const Item& item) { return item.get() == &popup; };
+    const auto top = std::ranges::find_if(_openedPopups.rbegin(), _openedPopups.rend(), isPopup).base();
     std::vector<Item> under{_currentScreenItem};
-    for (auto lower = _openedPopups.begin(); lower != _openedPopups.end() && lower->get() != &popup; ++lower)
-        under.push_back(*lower);
+    for (auto lower = _openedPopups.begin(); lower != top; ++lower)
+        if (!isPopup(*lower))
+            under.push_back(*lower);
     for (const Item& view : under)
         if (view && view->Screen)
             view->Screen->SetActive(shown);
@@ -180,7 +182,7 @@ void ScreenHolder::ClosePopup(std::string_view popUpId)
 {
     if (const Item item = FindById(_openedPopups, popUpId))
     {
-        ClosePopUp(item, false);
+        ClosePopUp(item, false, Place::Lowest);
         ShowFrontView(false);
     }
     AdvancePurchasesIfIdle();
@@ -194,14 +196,18 @@ void ScreenHolder::CloseAllPopups()
     AdvancePurchasesIfIdle();
 }
 
-void ScreenHolder::ClosePopUp(Item item, bool actionCloseAll)
+void ScreenHolder::ClosePopUp(Item item, bool actionCloseAll, Place place)
 {
     if (!IsPopupOpen(item->ScreenId))
         return;
     if (item->Screen)
         item->GetScreenView().FadeOut();
     Hide(item);
-    std::erase(_openedPopups, item);
+    // A popup stacked twice leaves its other place open. Its view's own steps may have closed it already.
+    const auto lowest = std::ranges::find(_openedPopups, item);
+    const auto highest = std::ranges::find(_openedPopups.rbegin(), _openedPopups.rend(), item);
+    if (lowest != _openedPopups.end())
+        _openedPopups.erase(place == Place::Lowest ? lowest : std::prev(highest.base()));
     SIGNAL_CLOSE_POPUP.Dispatch(item->ScreenId, actionCloseAll);
 }
 
@@ -210,8 +216,25 @@ void ScreenHolder::ShowFrontView(bool announceEvenIfShown)
     const Item front = _openedPopups.empty() ? _currentScreenItem : _openedPopups.back();
     if (!front || !front->Screen || (front->Screen->IsActive() && !announceEvenIfShown))
         return;
+    if (front->IsPopup)
+        RetakeFreedBackdrop(front);
     front->Screen->SetActive(true);
     SIGNAL_SCREEN_CHANGED.Dispatch(front->ScreenId);
+}
+
+/// A popup stacked twice that comes back to the front at its lower place had its backdrop freed when its upper place
+/// closed.
+void ScreenHolder::RetakeFreedBackdrop(const Item& popup)
+{
+    const auto* backdrop = popup->Screen->GetComponentInChildren<BlurredBackdrop>();
+    if (!backdrop || backdrop->GetImage().IsEnabled())
+        return;
+    const bool hidesUnder = popup->HideScreensUnder;
+    if (hidesUnder)
+        RevealViewsUnder(*popup, true);
+    popup->GetScreenView().RenderBackground(false);
+    if (hidesUnder)
+        RevealViewsUnder(*popup, false);
 }
 
 void ScreenHolder::AdvancePurchasesIfIdle() const

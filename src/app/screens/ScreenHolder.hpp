@@ -17,7 +17,7 @@ public:
 
     using Item = std::shared_ptr<ScreenItem>;
 
-    /// An id that is not registered is a popup. The popup on top is left alone; one lower down moves to the top.
+    /// An id that is not registered is a popup. The popup on top is left alone; one lower down is stacked again.
     void ShowScreen(std::string_view screenId, ViewParams initParams = {});
     void CloseLastPopup(bool forceClose = false);
     /// Wherever it lies in the stack, without asking it.
@@ -93,8 +93,15 @@ private:
     void OpenScreen(const Item& item, const ViewParams& initParams);
     void HideViewsUnder(const Item& popup);
     void RevealViewsUnder(const ScreenItem& popup, bool shown);
-    void ClosePopUp(Item item, bool actionCloseAll);
+    /// Which place of a popup stacked twice closes.
+    enum class Place
+    {
+        Highest,
+        Lowest
+    };
+    void ClosePopUp(Item item, bool actionCloseAll, Place place = Place::Highest);
     void ShowFrontView(bool announceEvenIfShown);
+    void RetakeFreedBackdrop(const Item& popup);
     void AdvancePurchasesIfIdle() const;
 
     Handle<ListaTopScript> _listaTop;

@@ -69,9 +69,9 @@ Sequence& FeatureWindow::ShowPanelFor(std::string_view panel, float seconds, std
 }
 
 Sequence& FeatureWindow::ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds,
-                                            std::function<void()> onClosed)
+                                            std::function<void()> onClosed, std::string_view labelName)
 {
-    auto& label = GetNode().Require(panel).Require<TextHelper>("WinCreditText");
+    auto& label = GetNode().Require(panel).Require<TextHelper>(labelName);
     label.SetPrefix("$");
     label.StopTweeen();
     // The count starts from 0 whatever the label shows until then.

@@ -25,9 +25,9 @@ public:
     Sequence& ShowPanel(std::string_view panel);
     /// Opens a panel, and closes it again before `onClosed` is called.
     Sequence& ShowPanelFor(std::string_view panel, float seconds, std::function<void()> onClosed);
-    /// The same for a panel whose `TextHelper` "WinCreditText" waits a moment, then counts from 0 up to a win.
+    /// The same for a panel whose `TextHelper` of the name `label` waits a moment, then counts from 0 up to a win.
     Sequence& ShowFinalWinWindow(std::string_view panel, std::int64_t winCredit, float seconds,
-                                 std::function<void()> onClosed);
+                                 std::function<void()> onClosed, std::string_view label = "WinCreditText");
     void HideAll();
 
 protected:

@@ -1,5 +1,8 @@
 #include "app/screens/ScreenHolder.hpp"
 
+#include "app/components/BlurredBackdrop.hpp"
+#include "platform/ui/Image.hpp"
+
 #include "tests/support/GameTest.hpp"
 
 namespace glimmerpot
@@ -44,14 +47,37 @@ TEST_F(Navigator, ClosingByIdLeavesTheNewTopInView)
     EXPECT_EQ(m_heard, "-CreditsPopup-ExitGamePopup+OptionsPopup-OptionsPopup+MainMenuScreen");
 }
 
-TEST_F(Navigator, APopupIsNeverStackedTwice)
+TEST_F(Navigator, APopupOnTopIsNotStackedAgainButOneLowerDownIs)
 {
     Screens().ShowScreen("ExitGamePopup");
     Screens().ShowScreen("OptionsPopup");
+    ASSERT_EQ(Screens()._openedPopups.size(), 4u);
+    EXPECT_EQ(Screens()._openedPopups.front(), Screens()._openedPopups.back());
     EXPECT_EQ(Shown(), "OptionsPopup");
     Screens().CloseAllPopups();
-    EXPECT_EQ(m_heard, "+OptionsPopup*OptionsPopup*ExitGamePopup*CreditsPopup+MainMenuScreen");
+    EXPECT_EQ(m_heard, "+OptionsPopup*OptionsPopup*ExitGamePopup*CreditsPopup*OptionsPopup+MainMenuScreen");
     EXPECT_EQ(Shown(), "MainMenuScreen");
+}
+
+TEST_F(Navigator, APopupStackedTwiceComesBackInViewAtItsLowerPlace)
+{
+    Screens().ShowScreen("OptionsPopup");
+    for (const char* front : {"ExitGamePopup", "CreditsPopup", "OptionsPopup"})
+    {
+        Screens().CloseLastPopup(true);
+        EXPECT_EQ(Shown(), front);
+        // The close of its upper place freed the picture behind it.
+        EXPECT_TRUE(Root().Require(front).GetComponentInChildren<BlurredBackdrop>()->GetImage().IsEnabled()) << front;
+    }
+    Screens().CloseLastPopup(true);
+    EXPECT_EQ(Shown(), "MainMenuScreen");
+
+    // Closed by its id, the lower place goes and the upper one stays in view.
+    Drive("show OptionsPopup\n show CreditsPopup\n show OptionsPopup");
+    Screens().ClosePopup("OptionsPopup");
+    EXPECT_EQ(Shown(), "OptionsPopup");
+    Screens().CloseLastPopup(true);
+    EXPECT_EQ(Shown(), "CreditsPopup");
 }
 
 TEST_F(Navigator, AMissingTemplateIsReportedAndChangesNothing)

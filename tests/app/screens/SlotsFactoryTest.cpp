@@ -2,6 +2,9 @@
 
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/UserProfileVo.hpp"
+#include "app/screens/ScreenHolder.hpp"
+#include "platform/scene/Node.hpp"
+#include "platform/ui/Image.hpp"
 #include "tests/support/GameTest.hpp"
 
 #include <set>
@@ -33,6 +36,22 @@ TEST_F(SlotsFactoryTest, TheOrderIsDrawnInTheFirstSessionOnlyAndLevelsFollowTheP
         EXPECT_EQ(SlotsFactory::GetUnlockedSlotsByLevel(6).at(0)->_Tittle, title);
         EXPECT_TRUE(SlotsFactory::GetUnlockedSlotsByLevel(7).empty());
     }
+}
+TEST_F(SlotsFactoryTest, TheLobbyAndTheUnlockNoticeShowTheIconsThatTheCatalogueNames)
+{
+    Drive("lobby");
+    const auto icon = [](const Node& holder) { return holder.Require<Image>("Icon").GetSprite(); };
+    for (SlotsDefinition* slot : SlotsFactory::GetDefinitions())
+    {
+        // A tile's play button is named after its machine, beside its icon.
+        EXPECT_EQ(icon(*Root().Require(slot->MachineName()).Parent()), Sprite::Load(slot->_SpriteIconURL));
+        ScreenHolder::Instance().ShowScreen("LevelUpUnlockSlotPopup", {std::vector{slot}});
+        EXPECT_EQ(icon(Root().Require("LevelUpUnlockSlotPopup/Icons").Child(0)),
+                  Sprite::Load(slot->_SpriteUnlockedIconUrl));
+        ScreenHolder::Instance().CloseAllPopups();
+    }
+    EXPECT_NE(SlotsFactory::FindByName("Tigers")->_SpriteUnlockedIconUrl,
+              SlotsFactory::FindByName("Tigers")->_SpriteIconURL);
 }
 } // namespace
 } // namespace glimmerpot

@@ -2,7 +2,6 @@
 #include "game/engines/lucky/LuckyFreeSpins.hpp"
 #include "game/engines/lucky/rules/LuckyRules.hpp"
 #include "game/engines/lucky/rules/LuckySymbols.hpp"
-#include "game/engines/tigers/TigersBonusSpins.hpp"
 #include "game/engines/tigers/rules/TigersRules.hpp"
 #include "platform/core/RandomSource.hpp"
 #include "tests/support/MachineTest.hpp"
@@ -59,12 +58,12 @@ TEST(LuckyFreeSpins, ScattersLandOnFreePlacesAndReachTheTarget)
 TEST_F(LuckyAndTigers, LuckyPaysOnePrizeByThePinnedScattersAndAutoplayGoesOn)
 {
     Open("Lucky");
-    Drive("force feature\n hold Spin 1.4\n within 60 shown FeatureSpinsWindow\n within 300 shown PanelEnd");
+    Drive("force feature\n hold Spin 1.4\n within 60 shown FeatureSpinsWindow\n within 300 shown FinalWinWindow");
     EXPECT_TRUE(AreButtonsLocked());
     const std::int64_t before = Balance();
     ASSERT_FALSE(Machine().Wins().empty());
     const WinLineVo prize = Machine().Wins().back();
-    Drive("await not shown PanelEnd");
+    Drive("await not shown FinalWinWindow");
     const int scatters = Machine().Reels().Screen().Count(LuckySymbols::Scatter);
     EXPECT_EQ(Balance() - before, static_cast<std::int64_t>(LuckyRules::Get().ScatterPrize(scatters)) * Bet());
     // The prize stands last in the spin's wins as one scatter win of all pinned scatters.
@@ -83,6 +82,22 @@ TEST_F(LuckyAndTigers, LuckysTriggerOffersItsLineWinUntilTheFreeSpinsBegin)
     const ScreenStoreInPlay trigger(MachineId::Lucky, {{TRIGGER}, {TRIGGER, 0.4f}});
     Drive("tap Spin\n await machine.spinning == false\n expect text BigText == COLLECT\n expect shown Gamble");
     Drive("within 10 shown FeatureSpinsWindow\n await not shown FeatureSpinsWindow\n expect not shown Gamble");
+}
+
+TEST_F(LuckyAndTigers, LuckysTriggerKeepsItsLineWinThroughTheFreeSpins)
+{
+    Open("Lucky");
+    constexpr std::string_view TRIGGER = "A1A2A/11111/34567/56781";
+    const ScreenStoreInPlay trigger(MachineId::Lucky, {{TRIGGER}, {TRIGGER, 0.4f}});
+    Drive("tap Spin\n within 10 shown FeatureSpinsWindow");
+    const std::int64_t lineWin = Machine()._currentWin;
+    EXPECT_GT(lineWin, 0);
+
+    const std::int64_t before = Balance();
+    const std::int64_t paid = PlayToPayOut([](const SymbolGrid&) {});
+    const int scatters = Machine().Reels().Screen().Count(LuckySymbols::Scatter);
+    EXPECT_EQ(paid, lineWin + static_cast<std::int64_t>(LuckyRules::Get().ScatterPrize(scatters)) * Bet());
+    EXPECT_EQ(Balance(), before + paid);
 }
 
 TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
@@ -108,25 +123,21 @@ TEST_F(LuckyAndTigers, EachTigersGamePlaysItsSpinsFreeAndPaysWhatTheScreensShow)
             won += static_cast<std::int64_t>(TotalMultiplier(wins) * 2) * Bet() / 2;
             left += FindWin(wins, TigersRules::LINE_NUMBER_BONUS) ? game.spins : 0;
         }
-        Drive("await shown PanelEnd\n open Tigers");
+        Drive("await shown FeatureGameEndWindow\n open Tigers");
         EXPECT_EQ(Balance(), balance + won);
     }
 }
 
-TEST_F(LuckyAndTigers, BonusSymbolsOnEveryScreenEndTheTigersGameAfterItsLastSpins)
+TEST_F(LuckyAndTigers, BonusSymbolsKeepAddingSpinsAfterTheTenthGame)
 {
-    // A spoiled pair of lists in which every screen, won or lost, shows three bonus symbols and no line win.
+    // Lists in which every screen, won or lost, shows three bonus symbols and no line win.
     constexpr std::string_view THREE_BONUSES = "1A234/24A13/312A4";
     Open("Tigers");
     const ScreenStoreInPlay spoiled(MachineId::Tigers, {{THREE_BONUSES}, {THREE_BONUSES, 1}});
 
     Drive("tap Spin\n within 60 target FeatureGameStartButton5\n tap FeatureGameStartButton5");
-    int spins = 0;
-    PlayToPayOut([&](const SymbolGrid& screen) {
-        EXPECT_EQ(screen.Count(TigersSymbols::Bonus), 3);
-        ++spins;
-    });
-    EXPECT_EQ(spins, 5 * TigersBonusSpins::MOST_GAMES);
+    EXPECT_TRUE(
+        PlayScreens(5 * 12, [](const SymbolGrid& screen) { EXPECT_EQ(screen.Count(TigersSymbols::Bonus), 3); }));
 }
 
 TEST_F(LuckyAndTigers, TheTwentiethEyePaysATenthOfTheBetsAndStartsOver)

@@ -127,9 +127,9 @@ void LevelUpPopupView::Leave(bool doubleReward)
     Sequence(*this)
         .Insert(1, Tweens::LocalMoveY(Panel(), 800, 0.5f).SetEase(Ease::Linear))
         .InsertCallback(1.5f, [=, this] {
-            // The back key may have closed it, and the next level-up opened it again.
-            if (!m_offer && ScreenHolder::Instance().IsPopupOpen(POPUP_ID))
-                ScreenHolder::Instance().ClosePopup(POPUP_ID);
+            // The back key may have closed it, and the next level-up opened it again with its reward still to take.
+            if (!m_offer)
+                ScreenHolder::Instance().CloseAllPopups();
             handBack.RunAfterAd(doubleReward ? nullptr : AdsManager::POSITION_LEVEL_UP);
         });
 }

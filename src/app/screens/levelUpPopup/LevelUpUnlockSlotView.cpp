@@ -1,6 +1,7 @@
 #include "app/screens/levelUpPopup/LevelUpUnlockSlotView.hpp"
 
 #include "External_Assets/Utils/layout/AlignFormater.hpp"
+#include "External_Assets/Utils/storage/LoadResourcesCache.hpp"
 #include "app/components/AnalyticsWrapper.hpp"
 #include "app/components/ButtonBinding.hpp"
 #include "app/screens/ScreenHolder.hpp"
@@ -42,7 +43,8 @@ void LevelUpUnlockSlotView::ShowIcons()
     for (int i = 0; i < icons.ChildCount(); ++i)
         icons.Child(i).SetActive(i < count);
     for (int i = 0; i < count; ++i)
-        icons.Child(i).Require<Image>("Icon").SetSprite("tiles/" + m_Definitions[i]->MachineName());
+        icons.Child(i).Require<Image>("Icon").SetSprite(
+            LoadResourcesCache::Instance().Load(m_Definitions[i]->_SpriteUnlockedIconUrl));
     row.AutoSelect();
     row.RefreshPosition();
 }
@@ -50,7 +52,7 @@ void LevelUpUnlockSlotView::ShowIcons()
 void LevelUpUnlockSlotView::CloseButtonClick()
 {
     ReportClick(*this, "CloseButtonClick");
-    ScreenHolder::Instance().CloseLastPopup(true);
+    ScreenHolder::Instance().CloseAllPopups();
     if (ILevelEngine* machine = LevelScreenView::RunningMachine())
         machine->LevelUpUnlockSlotComplete();
 }

@@ -154,7 +154,10 @@ std::optional<std::int64_t> TesterConsole::ReadNumber(std::string_view argument,
         argument.remove_prefix(1);
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), number);
-    if (error != std::errc() || end != argument.data() + argument.size() || number > most)
+    // A line that holds no number is not answered; one that holds a number out of range is.
+    if (end != argument.data() + argument.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        return std::nullopt;
+    if (error != std::errc() || number > most)
         Answer("Refused: that is not a usable number");
     else if (number < least)
         Answer(fmt::format("Refused: the least is {}", least));

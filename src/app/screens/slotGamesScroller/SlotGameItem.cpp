@@ -2,6 +2,7 @@
 
 #include "External_Assets/QVFX/DynamicMaterial.hpp"
 #include "External_Assets/Utils/input/SaveMouseDown.hpp"
+#include "External_Assets/Utils/storage/LoadResourcesCache.hpp"
 #include "app/model/ProfileHelper.hpp"
 #include "app/model/user/SlotsStatsVO.hpp"
 #include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
@@ -38,7 +39,7 @@ void SlotGameItem::SetDefinition(const SlotsDefinition& def)
 {
     m_Definition = &def;
     _SlotId = def._SlotId;
-    GetNode().Require<Image>("Icon").SetSprite("tiles/" + def.MachineName());
+    GetNode().Require<Image>("Icon").SetSprite(LoadResourcesCache::Instance().Load(def._SpriteIconURL));
     GetNode().Require<Text>("TittleText").SetText(def._Tittle);
     _PlayButton->GetNode().SetName(def.MachineName());
     _MoreInfoButton->GetNode().SetName(def.MachineName() + "Info");

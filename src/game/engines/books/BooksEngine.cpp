@@ -110,7 +110,7 @@ void BooksEngine::TakeBigWin()
 
 void BooksEngine::ShowResult()
 {
-    _padliKnihy = BooksRules::PocetKnih(_vyherneKombinacie) > 0 && m_freeSpins.CanGrant();
+    _padliKnihy = BooksRules::PocetKnih(_vyherneKombinacie) > 0;
     if (_padliKnihy)
         BeginFeature();
     if (IsFeatureRunning())

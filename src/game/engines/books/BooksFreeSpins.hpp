@@ -13,15 +13,8 @@ class WinPrototypes;
 class BooksFreeSpins
 {
 public:
-    /// The triggers that one run takes at most, the first included. Books beyond them pay, but add no spins, so
-    /// that no list of screens, however spoiled, can keep a run going for ever.
-    static constexpr int MOST_TRIGGERS = 10;
-
     /// Adds the spins of one trigger.
     void Grant();
-
-    /// Whether books that fall now add spins.
-    bool CanGrant() const { return _pocetKnihInRow < MOST_TRIGGERS; }
 
     /// The next screen while the total lies outside the range, which is null if the lists have none to give.
     /// Nothing within the range, or before the first trigger: then the brain chooses.

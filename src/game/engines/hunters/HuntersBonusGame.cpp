@@ -52,7 +52,6 @@ void PlaceHelp(SymbolGrid& screen, int symbol, const SymbolGrid& taken)
 
 void HuntersBonusGame::VyGenerujBonusGamesList(WinPrototypes& store)
 {
-    ++m_openings;
     const HuntersRules::BonusBand& band = HuntersRules::BonusBandFor(m_size);
     const PrototypeList candidates = Select(store.Lists(MachineId::Hunters).wins, filters::PaysWithin(band.wins));
     for (int spin = 0; spin < SPINS_PER_OPENING; ++spin)

@@ -12,16 +12,10 @@ class WinPrototypes;
 class HuntersBonusGame
 {
 public:
-    /// The openings that one game takes at most, the first included. Scatters beyond them open nothing, so that no
-    /// list of screens, however spoiled, can keep a game going for ever.
-    static constexpr int MOST_OPENINGS = 10;
-
     explicit HuntersBonusGame(float size = 0) : m_size(size) {}
 
     /// Adds ten spins, a few of them winning ones from the band of this game's size.
     void VyGenerujBonusGamesList(WinPrototypes& store);
-    /// Whether scatters that land now add spins.
-    bool CanOpenAgain() const { return m_openings < MOST_OPENINGS; }
     int SpinsLeft() const { return static_cast<int>(_bonusGamesPrototypesList.size()); }
 
     /// Spends a spin. Once the game has won its size, that is a loss whatever was drawn for it.
@@ -37,7 +31,6 @@ private:
     float Share() const;
 
     float m_size;
-    int m_openings = 0;
     std::vector<Prototype> _bonusGamesPrototypesList;
     /// The cells of the line wins that earned the last respin, counted line by line; 0 between runs of respins.
     int _pocetVyhernychItemov = 0;

@@ -89,7 +89,7 @@ float HuntersEngine::GetCountTime(const WinLineVo& win) const
 
 void HuntersEngine::ScheduleEnd(Sequence& presentation, float time)
 {
-    if (ShowsScatterWin() && (!IsFreeSpin() || m_bonus.CanOpenAgain()))
+    if (ShowsScatterWin())
         presentation.InsertCallback(time, [this] { ShowPanelStart(); });
     else if (IsFreeSpin() && m_bonus.SpinsLeft() == 0)
         presentation.InsertCallback(time + PAUSE_BEFORE_FINAL_WINDOW, [this] { ShowFinalWinWindow(); });

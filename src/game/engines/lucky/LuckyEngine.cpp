@@ -113,7 +113,7 @@ std::int64_t LuckyEngine::WinOn(const SymbolGrid& screen)
     const int scatters = pinned.Count(LuckySymbols::Scatter);
     const LuckyRules& rules = LuckyRules::Get();
     const float bets = m_freeSpins.SpinsLeft() > 0 ? rules.RunningPrize(scatters) : rules.ScatterPrize(scatters);
-    return std::max<std::int64_t>(CoinsFor(bets, _bet) - _currentWin, 0);
+    return std::max<std::int64_t>(CoinsFor(bets, _bet) + m_openingWin - _currentWin, 0);
 }
 
 void LuckyEngine::ShowResult()
@@ -151,6 +151,7 @@ void LuckyEngine::ScheduleEnd(Sequence& presentation, float time)
 
 void LuckyEngine::PadliScatters()
 {
+    m_openingWin = _currentWin;
     ListaBot->WithdrawGamble();
     ClearWinlines();
     _valce.SetAllDisabled(false);
@@ -237,7 +238,7 @@ float LuckyEngine::AddPinnedWin(float bets)
 
 void LuckyEngine::ShowFeatureWin(std::int64_t coins)
 {
-    _currentWin = 0;
+    _currentWin = m_openingWin;
     AddToCurrentWin(coins, COUNT_TIME);
 }
 
@@ -248,12 +249,13 @@ void LuckyEngine::SpocitajFeatureWin()
     ShowFeatureWin(_totalWin);
     LuckyFreeSpinScript->Hide();
     LevelScreenView::PlaySoundTrack();
-    LuckyFeautureGamesWindowsScript->ShowFinalWinWindow("PanelEnd", _currentWin, 4,
+    LuckyFeautureGamesWindowsScript->ShowFinalWinWindow("FinalWinWindow", _currentWin, 4,
                                                         [this] { ShowFinalWinWindowComplete(); });
 }
 
 void LuckyEngine::ShowFinalWinWindowComplete()
 {
+    m_openingWin = 0;
     EndFeature();
     ZobrazVyherneKombinacieComplete(false);
 

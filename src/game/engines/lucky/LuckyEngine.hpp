@@ -50,6 +50,7 @@ private:
     void RefreshFeatureWin();
     /// Appends the pinned scatters to the spin's wins as a record worth `bets`, and returns `bets`.
     float AddPinnedWin(float bets);
+    /// Shows the prize so far on top of what the opening spin left in the bar.
     void ShowFeatureWin(std::int64_t coins);
     /// Pays the prize of the pinned scatters, which differs from the running one below six.
     void SpocitajFeatureWin();
@@ -59,5 +60,7 @@ private:
     FreeSpinCounter* LuckyFreeSpinScript = nullptr;
     Node* ValecFrame = nullptr;
     LuckyFreeSpins m_freeSpins;
+    /// What the bar held as the free spins began: the line wins of the spin that opened them, which they keep.
+    std::int64_t m_openingWin = 0;
 };
 } // namespace glimmerpot

@@ -27,7 +27,6 @@ Prototype GetBonuseGameLoosePrototype(WinPrototypes& store, int type)
 
 void TigersBonusSpins::VyGenerujBonusGamesList(WinPrototypes& store, const TigersRules::BonusGame& game, bool isLow)
 {
-    ++m_games;
     const TigersRules::BonusFill& fill = isLow ? game.low : game.high;
     const PrototypeList candidates = Candidates(store, game.type, fill.pays);
     for (int spin = 0; spin < game.spins; ++spin)

@@ -12,20 +12,13 @@ class WinPrototypes;
 class TigersBonusSpins
 {
 public:
-    /// The times that one bonus game takes its spins at most, the first included. Bonus symbols beyond them add
-    /// nothing, so that no list of screens, however spoiled, can keep a game going for ever.
-    static constexpr int MOST_GAMES = 10;
-
     /// Adds one game's spins. A band without a record gives losses.
     void VyGenerujBonusGamesList(WinPrototypes& store, const TigersRules::BonusGame& game, bool isLow);
-    /// Whether bonus symbols that land now add spins.
-    bool CanAddGame() const { return m_games < MOST_GAMES; }
     /// Null when none is left, or none was found.
     Prototype Take();
     int Count() const { return static_cast<int>(_bonusGamesPrototypesList.size()); }
 
 private:
     std::vector<Prototype> _bonusGamesPrototypesList;
-    int m_games = 0;
 };
 } // namespace glimmerpot

@@ -172,7 +172,7 @@ float TigersEngine::ScheduleWins(Sequence& presentation)
 void TigersEngine::ScheduleEnd(Sequence& presentation, float time)
 {
     const WinLineVo* bonus = FindWin(_vyherneKombinacie, TigersRules::LINE_NUMBER_BONUS);
-    if (bonus && (!IsFreeSpin() || m_spins.CanAddGame()))
+    if (bonus)
         presentation.InsertCallback(time, [this, win = *bonus] { ShowAtOnce(win, &SoundModel::TigersBonusWin); })
             .InsertCallback(time + BONUS_SECONDS, [this] { ShowBonus(); });
     else if (IsFreeSpin() && m_spins.Count() == 0)
@@ -195,12 +195,15 @@ void TigersEngine::ShowAtOnce(const WinLineVo& win, Sound sound)
 void TigersEngine::ShowTigerEyeJackpotWindow()
 {
     const std::int64_t jackpot = ProfileHelper::Profile().TigersJackpot;
-    FeatureGameScript->ShowFinalWinWindow("TigerEyeJackpotWindow", jackpot, WINDOW_SECONDS, [this] {
-        m_isJackpotWon = false;
-        PayOut(TigerEyeScript::TakeJackpot(), TigerEye->JackpotPosition());
-        TigerEye->RefreshClear();
-        ZobrazVyherneKombinacieComplete(false);
-    });
+    FeatureGameScript->ShowFinalWinWindow(
+        "TigerEyeJackpotWindow", jackpot, WINDOW_SECONDS,
+        [this] {
+            m_isJackpotWon = false;
+            PayOut(TigerEyeScript::TakeJackpot(), TigerEye->JackpotPosition());
+            TigerEye->RefreshClear();
+            ZobrazVyherneKombinacieComplete(false);
+        },
+        "TigerEyeJackpotWindowText");
 }
 
 void TigersEngine::PayWonJackpot()
@@ -243,10 +246,13 @@ void TigersEngine::ContinueFeature()
 
 void TigersEngine::ShowBonusEndWindow()
 {
-    FeatureGameScript->ShowFinalWinWindow("PanelEnd", _currentWin, WINDOW_SECONDS, [this] {
-        FeatureSpinsScript->Hide();
-        EndFeature();
-        ZobrazVyherneKombinacieComplete(false);
-    });
+    FeatureGameScript->ShowFinalWinWindow(
+        "FeatureGameEndWindow", _currentWin, WINDOW_SECONDS,
+        [this] {
+            FeatureSpinsScript->Hide();
+            EndFeature();
+            ZobrazVyherneKombinacieComplete(false);
+        },
+        "FeatureGameEndWindowText");
 }
 } // namespace glimmerpot

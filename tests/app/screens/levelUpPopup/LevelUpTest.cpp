@@ -61,16 +61,15 @@ TEST_F(LevelUp, TheLateCompletionLeavesAnotherMachineAlone)
     EXPECT_EQ(Gain(), m_reward);
 }
 
-TEST_F(LevelUp, TheLateCompletionLeavesAnotherPopupOpenAndAutoplayWaitingForIt)
+TEST_F(LevelUp, TheLateCompletionClosesEveryPopupAndAutoplayGoesOn)
 {
     for (const int level : {11, 12})
     {
         Reach(level, "hold Spin 1.3");
         Drive("back\n back\n tap MenuButton\n wait 10");
         if (level == 12)
-            Drive("expect popups.1 == LevelUpUnlockSlotPopup\n back");
-        Drive("expect popups == [\"OptionsPopup\"]\n expect machine.autoplay == false\n back\n wait 0.1\n"
-              "expect machine.autoplay == true\n expect errors == []");
+            Drive("expect popups == [\"LevelUpUnlockSlotPopup\"]\n expect machine.autoplay == false\n back");
+        Drive("expect popups == []\n wait 0.1\n expect machine.autoplay == true\n expect errors == []");
         Restart();
     }
 }

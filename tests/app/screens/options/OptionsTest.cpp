@@ -58,15 +58,45 @@ TEST_F(Options, EachSwitchsIconIsStruckOffWithItAlsoWhenThePopupOpensAgain)
     EXPECT_EQ(icon("SoundButton"), Sprite::Load("shell/icon-sound"));
 }
 
-TEST_F(Options, TheCreditsWaitAndThenRiseFiftyPixelsASecondOnEveryScreen)
+TEST_F(Options, TheCreditsWaitAndThenRiseFiftyPixelsASecondOnAWindow1080High)
 {
-    for (const char* size : {"960x540", "1920x1080"})
+    for (const auto& [size, scale] : {std::pair{"960x540", 0.5f}, {"1920x1080", 1.0f}})
     {
         Drive(fmt::format("resize {}\n show CreditsPopup\n wait 1.4", size));
         const Node& credits = Root().Require("ScrollerContainer");
-        EXPECT_FLOAT_EQ(credits.WorldPosition().y, -400) << size;
+        EXPECT_FLOAT_EQ(credits.WorldPosition().y, -400 * scale) << size;
         Drive("wait 2.1");
-        EXPECT_NEAR(credits.WorldPosition().y, -300, 1) << size;
+        EXPECT_NEAR(credits.WorldPosition().y, -300 * scale, 1) << size;
+        Drive("back");
+    }
+}
+
+TEST_F(Options, EveryLineOfTheCreditsPassesWholeThroughThePanelAtEverySize)
+{
+    const std::function<void(const Node&, std::vector<const Node*>&)> collectLines = [&](const Node& node,
+                                                                                         auto& lines) {
+        if (node.ChildCount() == 0)
+            lines.push_back(&node);
+        for (int child = 0; child < node.ChildCount(); ++child)
+            collectLines(node.Child(child), lines);
+    };
+    for (const char* size : {"960x540", "1920x1080", "2560x1440", "3840x2160"})
+    {
+        Drive(fmt::format("resize {}\n show CreditsPopup", size));
+        const Node& credits = Root().Require("ScrollerContainer");
+        std::vector<const Node*> lines;
+        collectLines(credits, lines);
+        std::vector<bool> passed(lines.size());
+        for (int step = 0; step < 56; ++step)
+        {
+            Drive("wait 0.5");
+            const Rect window = credits.Parent()->WorldRect();
+            for (std::size_t line = 0; line < lines.size(); ++line)
+                passed[line] =
+                    passed[line] || window.Intersection(lines[line]->WorldRect()) == lines[line]->WorldRect();
+        }
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            EXPECT_TRUE(passed[line]) << size << ": line " << line << " of " << lines.size();
         Drive("back");
     }
 }
@@ -95,10 +125,11 @@ TEST_F(Options, TheConsoleSetsLevelAndCoinsOnBothBarsAndForGood)
 TEST_F(Options, TheConsoleRefusesBadNumbersAndIgnoresOtherWords)
 {
     const std::int64_t before = Balance();
-    for (const char* line :
-         {"pimrofat 0", "pimrofat", "pimrofat 3000000000", "dulmakor -1", "dulmakor 1x", "hovapek x"})
+    for (const char* line : {"pimrofat 0", "pimrofat 3000000000", "dulmakor -1", "dulmakor 99999999999999999999"})
         Console(line, "text MessageText has Refused");
-    Console("Pimrofat 5", "not shown MessageText");
+    // No number at all ends the command in silence.
+    for (const char* line : {"pimrofat", "pimrofat  5", "dulmakor 1x", "hovapek x", "Pimrofat 5"})
+        Console(line, "not shown MessageText");
     EXPECT_EQ(ProfileHelper::GetPlayerLevel(), 1);
     EXPECT_EQ(Balance(), before);
 }

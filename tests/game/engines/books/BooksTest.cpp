@@ -107,20 +107,16 @@ TEST_F(BooksTest, PressesDuringAReplayAndItsExpansionStartNoSpin)
     Drive("expect text BigText == SPIN");
 }
 
-TEST_F(BooksTest, BooksOnEveryScreenEndTheRunAfterItsLastTrigger)
+TEST_F(BooksTest, BooksKeepAddingSpinsAfterTheTenthTrigger)
 {
-    // A spoiled pair of lists in which every screen, won or lost, shows three books.
+    // Lists in which every screen, won or lost, shows three books.
     constexpr std::string_view THREE_BOOKS = "A1234/2A341/342A1";
     const ScreenStoreInPlay spoiled(MachineId::Books, {{THREE_BOOKS}, {THREE_BOOKS, 2}});
 
-    int spins = 0;
     Machine().StartAutoSpin();
-    PlayToPayOut([&](const SymbolGrid& screen) {
-        EXPECT_EQ(screen.Count(BooksSymbols::Kniha), 3);
-        ++spins;
-    });
-    EXPECT_EQ(spins, 1 + 10 * BooksFreeSpins::MOST_TRIGGERS);
-    EXPECT_EQ(FreeSpins()._featureSymbol, 0);
+    EXPECT_TRUE(
+        PlayScreens(1 + 10 * 12, [](const SymbolGrid& screen) { EXPECT_EQ(screen.Count(BooksSymbols::Kniha), 3); }));
+    EXPECT_GT(FreeSpins()._featureSpins, 100);
 }
 
 TEST_F(BooksTest, TheTriggerWaitsBehindCollectAndTheFeatureKeepsItsPicturesAndBookFrames)

@@ -67,19 +67,16 @@ TEST_F(HuntersTest, ByHandScattersOnTheLastSpinAddTenMore)
     ExpectBonusPays([](int spin) { LevelEngineBoss::Instance()._testZadelFeatureGame = spin == 9; });
 }
 
-TEST_F(HuntersTest, ScattersOnEveryScreenEndTheGameAfterItsLastOpening)
+TEST_F(HuntersTest, ScattersKeepOpeningTheGameAfterTheTenthOpening)
 {
-    // A spoiled pair of lists in which every screen, won or lost, shows three scatters and no line win.
-    constexpr std::string_view THREE_SCATTERS = "1C234/24C13/312C4";
-    const ScreenStoreInPlay spoiled(MachineId::Hunters, {{THREE_SCATTERS}, {THREE_SCATTERS, 1}});
-
+    // Scatters on the paid spin and on the first eleven free ones.
+    Drive("force -40\n tap Spin");
     int spins = 0;
-    Drive("tap Spin");
-    PlayToPayOut([&](const SymbolGrid& screen) {
-        EXPECT_EQ(screen.Count(HuntersSymbols::Scatter), 3);
-        ++spins;
+    ExpectBonusPays([&](int spin) {
+        LevelEngineBoss::Instance()._testZadelFeatureGame = spin < 11;
+        spins = spin + 1;
     });
-    EXPECT_EQ(spins, 1 + 10 * HuntersBonusGame::MOST_OPENINGS);
+    EXPECT_GE(spins, 1 + 10 * 12);
 }
 
 TEST_F(HuntersTest, TheOpeningSpinOffersItsWinUntilTheStartWindowCloses)

@@ -25,16 +25,16 @@ struct Entry
 };
 
 constexpr PerMachine<Entry> ENTRIES{{
-    {SlotsFactory::SlotDefDududuro, "Paytables/PayTableDududuro", "BRISKANDO", "Briskando"},
-    {SlotsFactory::SlotDefBooks, "Paytables/PayTableBooks", "ORVENTIS", "OrventisIcon"},
-    {SlotsFactory::SlotDefDureZuzera, "Paytables/PayTableDureZuzera", "TELMARUNE", "TelmaruneIcon"},
-    {SlotsFactory::SlotDefZizavavad, "Paytables/PayTableZizavavad81", "QUARVELLO", "QuarvelloIcon"},
-    {SlotsFactory::SlotDefLucky, "Paytables/PayTableFennimar", "WEXHOLME", "WexholmeIcon"},
-    {SlotsFactory::SlotDefDudodAzev2, "Paytables/PayTableDudodAzev2", "SIRRONEL", "SirronelIcon"},
-    {SlotsFactory::SlotDefDiruzOravid, "Paytables/PayTableDiruzOravid", "TUVALDIN", "TuvaldinIcon"},
-    {SlotsFactory::SlotDefTigers, "Paytables/PayTableTigers", "ZANDORIVE", "ZandoriveIcon", "ZandoriveIcon2"},
-    {SlotsFactory::SlotDefHunters, "Paytables/PayTableHunters", "PALDRACK", "PaldrackIcon"},
-    {SlotsFactory::SlotDefRariDodod, "Paytables/PayTableRariDodod", "MELQUISTAR", "MelquistarIcon"},
+    {SlotsFactory::SlotDefDududuro, "Paytables/PayTableDududuro", "BRISKANDO", "Zozidida"},
+    {SlotsFactory::SlotDefBooks, "Paytables/PayTableBooks", "ORVENTIS", "Books"},
+    {SlotsFactory::SlotDefDureZuzera, "Paytables/PayTableDureZuzera", "TELMARUNE", "DureZuzera"},
+    {SlotsFactory::SlotDefZizavavad, "Paytables/PayTableZizavavad81", "QUARVELLO", "Zizavavad81"},
+    {SlotsFactory::SlotDefLucky, "Paytables/PayTableFennimar", "WEXHOLME", "Lucky"},
+    {SlotsFactory::SlotDefDudodAzev2, "Paytables/PayTableDudodAzev2", "SIRRONEL", "DudodAzev2"},
+    {SlotsFactory::SlotDefDiruzOravid, "Paytables/PayTableDiruzOravid", "TUVALDIN", "DiruzOravid"},
+    {SlotsFactory::SlotDefTigers, "Paytables/PayTableTigers", "ZANDORIVE", "Tigers", "TigersUnlocked"},
+    {SlotsFactory::SlotDefHunters, "Paytables/PayTableHunters", "PALDRACK", "Hunters"},
+    {SlotsFactory::SlotDefRariDodod, "Paytables/PayTableRariDodod", "MELQUISTAR", "RariDodod"},
 }};
 
 /// A place in the lobby, with the machine that each of the two orders puts there.

@@ -23,7 +23,8 @@ public:
     static constexpr const char* SlotDefRariDodod = "SlotDefRariDodod";
     /// Names the bet table of every machine without one of its own.
     static constexpr const char* SlotDefDefault = "default";
-    static constexpr const char* URL_ICONS = "Atlas/slotGamesIcon/";
+    /// The atlas of the lobby's icons, which are named after their machines.
+    static constexpr const char* URL_ICONS = "tiles/";
     static constexpr const char* DESCRIPTION_SLOT = "Slot";
 
     SlotsFactory() = delete;
