@@ -154,9 +154,9 @@ TEST_F(Options, ADeploymentChangesTheConsolesWordsOrRemovesIt)
 TEST_F(Options, TheConsoleListsItsWordsOnceInThePopupAndTheOffersOverThem)
 {
     Press("InsertCodeButton");
-    // A word's button writes the word into the field; alone, it asks for its number.
-    Drive("type trumb\n tap SendButton\n type trumb\n tap SendButton\n tap pimrofat\n tap SendButton\n"
-          "expect text MessageText has Refused\n tap vakelud\n tap SendButton");
+    // A word's button writes the word into the field.
+    Drive("type trumb\n tap SendButton\n type trumb\n tap SendButton\n tap pimrofat\n"
+          "expect text Typed has pimrofat\n tap SendButton\n tap vakelud\n tap SendButton");
     // The buttons stand in the popup itself, the words from the top down and the offers over them.
     const Node& popup = Root().Require("ServiceKeyPopup");
     std::vector<std::string> listed;
