@@ -64,6 +64,9 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
     }
     catch (const CLI::ParseError& error)
     {
+        // Asking for help is no error; a wrong argument, such as a desktop entry's, is.
+        if (m_errorNotice && error.get_exit_code() != EXIT_SUCCESS)
+            m_errorNotice(error.what());
         return m_parser->exit(error);
     }
     catch (const std::exception& error)
