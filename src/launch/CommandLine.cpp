@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -71,7 +72,8 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
     }
     catch (const std::exception& error)
     {
-        fmt::print(stderr, "{}: {}\n", m_program, error.what());
+        // Unlike fmt::print, this cannot throw when standard error lies on the disk that has just filled up.
+        std::fprintf(stderr, "%s: %s\n", m_program.c_str(), error.what());
         if (m_errorNotice)
             m_errorNotice(error.what());
         return EXIT_FAILURE;
