@@ -157,3 +157,17 @@ game=
 sleep 0.5
 grep -q "could not be kept" "$said" || fail "the lost save was not named: $(cat "$said")"
 rm -f "$said"
+
+# A damaged cloud record whose copy cannot be kept stops the game during the sign-in that reads it, and says why in a
+# window; the profile on the device stays as it was.
+rescue=$(mktemp -d)
+printf '%s\n' lobby 'set SoftCurrency 4321' 'wait 2' | "$bin/glimmerpot-drive" --data-dir "$rescue" >/dev/null 2>&1
+# A device that has never reached the game signs in by itself, once the privacy policy is accepted.
+sqlite3 "$rescue/preferences.db" \
+    "UPDATE preferences SET value = json_set(value, '\$.SessionCounter', 0) WHERE key = 'NewGameState'"
+sqlite3 "$rescue/cloud.db" "UPDATE records SET json = '{\"data\":'"
+echo "a file where the copies' folder goes" >"$rescue/damaged"
+refused_in_a_box "no copy of it can be kept" "$bin/glimmerpot" --data-dir "$rescue"
+[ "$(sqlite3 "$rescue/cloud.db" "SELECT json FROM records")" = '{"data":' ] || fail "the damaged record was replaced"
+[ "$(data=$rescue stored SoftCurrency)" = 4321 ] || fail "the profile on the device changed"
+rm -rf "$rescue"
