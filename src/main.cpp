@@ -40,6 +40,9 @@ void Play(const std::string& dataDirectory)
         throw std::runtime_error("there is no home folder to save in: name one with --data-dir");
     Game game({.mode = LaunchOptions::Mode::Player, .dataDirectory = dataDirectory, .seed = FreshSeed(), .shape = {}});
     RunPlayerLoop(game);
+    // The player has been told in the game while it lasted; a disk that refuses only the last save would go unheard.
+    if (const std::string refusal = game.SaveRefusal(); !refusal.empty())
+        throw std::runtime_error("your progress since the last save could not be kept: " + refusal);
 }
 } // namespace
 } // namespace glimmerpot

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -64,11 +65,15 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
     }
     catch (const CLI::ParseError& error)
     {
+        // Asking for help is no error; a wrong argument, such as a desktop entry's, is.
+        if (m_errorNotice && error.get_exit_code() != EXIT_SUCCESS)
+            m_errorNotice(error.what());
         return m_parser->exit(error);
     }
     catch (const std::exception& error)
     {
-        fmt::print(stderr, "{}: {}\n", m_program, error.what());
+        // Unlike fmt::print, this cannot throw when standard error lies on the disk that has just filled up.
+        std::fprintf(stderr, "%s: %s\n", m_program.c_str(), error.what());
         if (m_errorNotice)
             m_errorNotice(error.what());
         return EXIT_FAILURE;

@@ -27,7 +27,7 @@ public:
     void AddOption(const std::string& name, std::uint64_t& value, const std::string& help);
     void AddFlag(const std::string& name, bool& value, const std::string& help);
 
-    /// Tells somebody else, too, of the message that an exception from the body becomes.
+    /// Tells somebody else, too, of a wrong argument and of the message that an exception from the body becomes.
     void SetErrorNotice(std::function<void(const std::string& message)> notice) { m_errorNotice = std::move(notice); }
 
     /// Reads the arguments and, unless they were wrong or only asked for help, runs `body`. An exception from it

@@ -15,6 +15,7 @@
 #include "platform/scene/Services.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/storage/DataDirectory.hpp"
+#include "platform/storage/IPreferences.hpp"
 
 namespace glimmerpot
 {
@@ -64,6 +65,11 @@ void Game::Quit()
     m_engine.Shutdown();
     if (m_isForPlayer)
         Services::Get<DataDirectory>().Write(WINDOW_FILE, m_window->Shape().ToText());
+}
+
+std::string Game::SaveRefusal() const
+{
+    return Services::Get<IPreferences>().RefusalReason();
 }
 
 void Game::OpenForPlayer(const LaunchOptions& options)

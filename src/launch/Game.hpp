@@ -24,6 +24,8 @@ public:
     void Draw();
     /// The orderly quit: settles what is owed and saves.
     void Quit();
+    /// Why the disk refused what was to be saved last; empty when it took everything.
+    std::string SaveRefusal() const;
 
 private:
     void OpenForPlayer(const LaunchOptions& options);

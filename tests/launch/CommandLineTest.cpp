@@ -17,6 +17,7 @@ struct Outcome
     std::string said;
     std::string folder;
     std::uint64_t seed;
+    std::vector<std::string> noticed;
 };
 
 Outcome Parse(std::vector<std::string> arguments)
@@ -25,6 +26,7 @@ Outcome Parse(std::vector<std::string> arguments)
     CommandLine commandLine("glimmerpot", "");
     commandLine.AddFolderOption("--data-dir", outcome.folder, "");
     commandLine.AddOption("--seed", outcome.seed, "");
+    commandLine.SetErrorNotice([&](const std::string& message) { outcome.noticed.push_back(message); });
     arguments.insert(arguments.begin(), "glimmerpot");
     std::vector<char*> words;
     for (std::string& each : arguments)
@@ -38,7 +40,11 @@ Outcome Parse(std::vector<std::string> arguments)
 
 TEST(CommandLine, AFolderMustBeNamedAndASeedMustBeAWholeNumberThatFits)
 {
-    EXPECT_THAT(Parse({"--data-dir", ""}).said, HasSubstr("--data-dir: names no folder"));
+    const Outcome noFolder = Parse({"--data-dir", ""});
+    EXPECT_THAT(noFolder.said, HasSubstr("--data-dir: names no folder"));
+    EXPECT_THAT(noFolder.noticed, testing::ElementsAre(HasSubstr("--data-dir: names no folder")))
+        << "a player who started the game from a menu sees it too";
+    EXPECT_THAT(Parse({"--help"}).noticed, testing::IsEmpty());
     for (const char* seed : {"-1", "18446744073709551616", "7x", ""})
     {
         const Outcome outcome = Parse({"--seed", seed});

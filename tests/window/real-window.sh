@@ -127,3 +127,47 @@ for signal in TERM INT; do
 done
 has_stored 'SlotsStats[0].Spins' 1 || fail "the spin is gone from the profile"
 has_stored SoftCurrency "$coins" || fail "coins are gone from the profile"
+
+# A disk that refuses the last save as the game quits can no longer be told of in the game: a window tells of it.
+guest=$(printf '%s\n' lobby restart 'wait 4' 'where GuestButton' | "$bin/glimmerpot-drive" --size 800x600 | tr -c '0-9\n' ' ')
+said=$(mktemp)
+# Standard error goes through a pipe, which the limit on file sizes leaves alone.
+env --default-signal=INT --ignore-signal=XFSZ "$bin/glimmerpot" --data-dir "$data" 2> >(cat >"$said") &
+game=$!
+eventually "its window opened" find_window
+prlimit --pid "$game" --fsize=0:unlimited
+# The sign-in raises the player's session count, which the disk no longer takes.
+sessions=$(stored SessionCounter)
+sleep 5
+xdotool mousemove --window "$window" $guest click 1
+sleep 5
+[ "$(stored SessionCounter)" = "$sessions" ] || fail "the disk took the save after all"
+kill -TERM "$game"
+deadline=$((SECONDS + 30))
+until box=$(xwininfo -name "Glimmerpot has stopped" 2>/dev/null | awk '/Window id:/ { print $4 }') && [ -n "$box" ]; do
+    kill -0 "$game" 2>/dev/null || fail "no window told of the lost save: $(cat "$said")"
+    [ $SECONDS -lt $deadline ] || fail "timed out before the lost save's window showed"
+    sleep 0.3
+done
+xdotool key --window "$box" Return
+status=0
+wait "$game" || status=$?
+game=
+[ "$status" -ne 0 ] || fail "a lost save ended the game as if all was well"
+sleep 0.5
+grep -q "could not be kept" "$said" || fail "the lost save was not named: $(cat "$said")"
+rm -f "$said"
+
+# A damaged cloud record whose copy cannot be kept stops the game during the sign-in that reads it, and says why in a
+# window; the profile on the device stays as it was.
+rescue=$(mktemp -d)
+printf '%s\n' lobby 'set SoftCurrency 4321' 'wait 2' | "$bin/glimmerpot-drive" --data-dir "$rescue" >/dev/null 2>&1
+# A device that has never reached the game signs in by itself, once the privacy policy is accepted.
+sqlite3 "$rescue/preferences.db" \
+    "UPDATE preferences SET value = json_set(value, '\$.SessionCounter', 0) WHERE key = 'NewGameState'"
+sqlite3 "$rescue/cloud.db" "UPDATE records SET json = '{\"data\":'"
+echo "a file where the copies' folder goes" >"$rescue/damaged"
+refused_in_a_box "no copy of it can be kept" "$bin/glimmerpot" --data-dir "$rescue"
+[ "$(sqlite3 "$rescue/cloud.db" "SELECT json FROM records")" = '{"data":' ] || fail "the damaged record was replaced"
+[ "$(data=$rescue stored SoftCurrency)" = 4321 ] || fail "the profile on the device changed"
+rm -rf "$rescue"

@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.hpp"
 
 #include "launch/Game.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/host/services/AnalyticsFile.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/storage/DataDirectory.hpp"
@@ -8,7 +9,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace glimmerpot
@@ -19,8 +21,8 @@ constexpr const char* CLOCK_FILE = "virtual-clock.txt";
 
 std::optional<DateTime> StoredClock(const std::string& dataDirectory)
 {
-    std::string text;
-    std::ifstream(dataDirectory + "/" + CLOCK_FILE) >> text;
+    std::string text = Files::Read(dataDirectory + "/" + CLOCK_FILE).value_or("");
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }), text.end());
     return DateTime::FromIso(text);
 }
 

@@ -102,9 +102,9 @@ void DataDirectory::KeepCopy(std::string_view label, std::string_view text) cons
     }
     catch (const std::system_error& error)
     {
-        throw StorageError(
-            fmt::format("{} is damaged and cannot be replaced, because no copy of it can be kept as {}: {}", label,
-                        copy, error.code().message()));
+        throw StorageError(fmt::format(
+            "The saved record {} is damaged and cannot be replaced, because no copy of it can be kept as {}: {}", label,
+            copy, error.code().message()));
     }
     Log::Warning("{} is damaged; a copy is kept as {}", label, copy);
 }

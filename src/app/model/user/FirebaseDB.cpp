@@ -8,6 +8,7 @@
 #include "app/model/user/FacebookScript.hpp"
 #include "app/model/user/UserModel.hpp"
 #include "app/model/user/ZipHelper.hpp"
+#include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/services/Continuation.hpp"
@@ -20,9 +21,11 @@ namespace glimmerpot
 namespace
 {
 constexpr float RETRY_SECONDS = 5;
-constexpr int FAILED_READS_BEFORE_A_WORD = 3;
+constexpr int FAILED_ATTEMPTS_BEFORE_A_WORD = 3;
 constexpr std::string_view WAITING_FOR_RECORD =
     "Waiting for your saved game: the cloud cannot hand it over right now. Trying again...";
+constexpr std::string_view WAITING_FOR_SIGN_IN =
+    "Waiting to sign in: the cloud does not answer right now. Trying again...";
 
 template <class Completion, class... Arguments>
 void Report(const Completion& completion, const Arguments&... arguments)
@@ -103,24 +106,39 @@ void FirebaseDB::Init(std::function<void()> onComplete)
 
 void FirebaseDB::FirebaseLoginAnonymous(Completion onComplete)
 {
+    SignInAnonymously(std::move(onComplete), 0);
+}
+
+void FirebaseDB::SignInAnonymously(Completion onComplete, int failedAttempts)
+{
     Services::Get<ICloudAuth>().SignInAnonymously(Continuation(*this, [=, this](const ServiceResult& task) {
-        if (DidTaskComplete(task, "login anonymously"))
+        const bool signedIn = DidTaskComplete(task, "login anonymously");
+        SayWhyLoadingLasts(signedIn ? 0 : failedAttempts + 1, WAITING_FOR_SIGN_IN);
+        if (signedIn)
             ReadUserProfile([=](bool, const auto&) { Report(onComplete, true); });
         else
-            RetryLater([=, this] { FirebaseLoginAnonymous(onComplete); });
+            RetryLater([=, this] { SignInAnonymously(onComplete, failedAttempts + 1); });
     }));
 }
 
 void FirebaseDB::FacebookLogin(const std::string& facebookUserID, const std::string& accessToken)
 {
+    SignInWithToken(facebookUserID, accessToken, 0);
+}
+
+void FirebaseDB::SignInWithToken(const std::string& facebookUserID, const std::string& accessToken, int failedAttempts)
+{
     Services::Get<ICloudAuth>().SignInWithToken(
         accessToken, Continuation(*this, [=, this](const ServiceResult& task) {
-            if (DidTaskComplete(task, "FacebookLogin"))
+            const bool signedIn = DidTaskComplete(task, "FacebookLogin");
+            const bool isPassing = !signedIn && task.status != ServiceResult::Status::Rejected;
+            SayWhyLoadingLasts(isPassing ? failedAttempts + 1 : 0, WAITING_FOR_SIGN_IN);
+            if (signedIn)
                 return LinkWithSignInService(ESignInService::Facebook, facebookUserID, [](bool, const auto&) {
                     UserModel::Instance().InitUserProfileComplete();
                 });
-            if (task.status != ServiceResult::Status::Rejected)
-                return RetryLater([=, this] { FacebookLogin(facebookUserID, accessToken); });
+            if (isPassing)
+                return RetryLater([=, this] { SignInWithToken(facebookUserID, accessToken, failedAttempts + 1); });
 
             // Logging out makes the next attempt ask for a new token.
             FacebookScript::Instance().CallFBLogout();
@@ -169,7 +187,7 @@ void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompleti
     const auto onRead = [=, this](const CloudValue& value) {
         const bool isUnreadable = value.result.status == ServiceResult::Status::Rejected;
         const bool failed = !value.result.Completed() && !isUnreadable;
-        SayWhyLoadingLasts(failed ? failedReads + 1 : 0);
+        SayWhyLoadingLasts(failed ? failedReads + 1 : 0, WAITING_FOR_RECORD);
         if (isUnreadable)
         {
             Log::Error("The cloud record cannot be read ({}); the profile on this device goes on", value.result.error);
@@ -183,10 +201,17 @@ void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompleti
     Services::Get<ICloudDatabase>().Read(PathOf(dataId), Continuation(*this, onRead));
 }
 
-void FirebaseDB::SayWhyLoadingLasts(int failedReads)
+/// A popup that opens during the wait (no connection) takes the overlay down; once it has closed, the overlay comes
+/// back, so that the login screen never lies bare with the attempt still under way behind it.
+void FirebaseDB::SayWhyLoadingLasts(int failedAttempts, std::string_view waitingFor)
 {
-    if (LoadingOverlay* overlay = LoadingOverlay::Find())
-        overlay->SayWaitingFor(failedReads >= FAILED_READS_BEFORE_A_WORD ? WAITING_FOR_RECORD : "");
+    LoadingOverlay* overlay = LoadingOverlay::Find();
+    if (!overlay)
+        return;
+    ScreenHolder& screens = ScreenHolder::Instance();
+    if (failedAttempts > 0 && !overlay->IsRunning() && screens.TopPopupId().empty())
+        screens.ShowLoading();
+    overlay->SayWaitingFor(failedAttempts >= FAILED_ATTEMPTS_BEFORE_A_WORD ? waitingFor : "");
 }
 
 void FirebaseDB::WriteUserProfile(UserData userDataObj, Completion onComplete)

@@ -74,9 +74,12 @@ public:
     static std::optional<std::string> GetDecompressedData(std::string_view data);
 
 private:
+    void SignInAnonymously(Completion onComplete, int failedAttempts);
+    void SignInWithToken(const std::string& facebookUserID, const std::string& accessToken, int failedAttempts);
     void ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData, int failedReads = 0);
-    /// On the loading overlay, once reads of the record have failed a few times in a row.
-    static void SayWhyLoadingLasts(int failedReads);
+    /// Keeps the loading overlay up while an attempt is tried again, and says on it what the wait is for once the
+    /// attempts have failed a few times in a row.
+    static void SayWhyLoadingLasts(int failedAttempts, std::string_view waitingFor);
     static Merge MergeFor(bool isAccountRecord);
     void UnLinkFromSignInService(UserData currentUserData, Completion onComplete);
     void RetryLater(std::function<void()> attempt);

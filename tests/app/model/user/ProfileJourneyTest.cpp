@@ -67,6 +67,21 @@ struct ProfileJourney : CloudTest
         return result;
     }
 
+    /// The connectivity probe, and with a backend the cloud too, answer or fail.
+    void SetOnline(bool online)
+    {
+        if (m_server)
+            return SetCloudReachable(online);
+        Drive(online ? "service connectivity recover" : "service connectivity fail");
+    }
+
+    /// What the loading overlay says under "LOADING".
+    static std::string WaitingFor()
+    {
+        const LoadingOverlay& overlay = LoadingOverlay::Instance();
+        return overlay.GetNode().IsActiveInHierarchy() ? std::string(overlay.WaitingFor()) : "(hidden)";
+    }
+
     bool HasKeptCopyOf(const std::string& text)
     {
         for (const auto& copy : std::filesystem::directory_iterator(DataPath("damaged")))
@@ -432,15 +447,11 @@ TEST_P(ProfileJourney, AReadThatKeepsFailingSaysWhatTheLoadingWaitsFor)
     else
         Drive("service cloud fail");
 
-    const auto waitingFor = [] {
-        const LoadingOverlay& overlay = LoadingOverlay::Instance();
-        return overlay.GetNode().IsActiveInHierarchy() ? std::string(overlay.WaitingFor()) : "(hidden)";
-    };
     Drive("tap GuestButton");
     Wait(RETRY_TIME);
-    EXPECT_EQ(waitingFor(), "") << "two failed reads say nothing yet";
+    EXPECT_EQ(WaitingFor(), "") << "two failed reads say nothing yet";
     Wait(RETRY_TIME);
-    EXPECT_THAT(waitingFor(), testing::HasSubstr("Waiting for your saved game"));
+    EXPECT_THAT(WaitingFor(), testing::HasSubstr("Waiting for your saved game"));
     EXPECT_FALSE(UserModel::Instance()._isProfileInitialized);
 
     if (m_server)
@@ -453,8 +464,38 @@ TEST_P(ProfileJourney, AReadThatKeepsFailingSaysWhatTheLoadingWaitsFor)
     Wait(RETRY_TIME);
     EXPECT_TRUE(UserModel::Instance()._isProfileInitialized);
     EXPECT_EQ(Profile().SoftCurrency, 555);
-    EXPECT_EQ(waitingFor(), "(hidden)");
+    EXPECT_EQ(WaitingFor(), "(hidden)");
     EXPECT_EQ(LoadingOverlay::Instance().WaitingFor(), "") << "the next wait starts without a word";
+}
+
+/// The sign-in goes on failing, first with the connection fine, then without it.
+TEST_P(ProfileJourney, ASignInThatKeepsFailingSaysWhatTheLoadingWaitsFor)
+{
+    Play();
+    SetCoins(555);
+    Wait(1.5f);
+    Quit();
+    Launch();
+    Drive("service auth fail\ntap GuestButton");
+    Wait(RETRY_TIME);
+    EXPECT_EQ(WaitingFor(), "") << "two failed attempts say nothing yet";
+    Wait(RETRY_TIME);
+    EXPECT_THAT(WaitingFor(), testing::HasSubstr("Waiting to sign in"));
+
+    // The popup that says why takes the overlay's place, and the overlay comes back when it has closed.
+    SetOnline(false);
+    Drive("until AllwaysOnlinePopup 60");
+    EXPECT_EQ(WaitingFor(), "(hidden)");
+    SetOnline(true);
+    Drive("tap TryAgainButton\nwithin 10 popups == []");
+    Wait(RETRY_TIME);
+    EXPECT_THAT(WaitingFor(), testing::HasSubstr("Waiting to sign in")) << "the login screen never lies bare";
+
+    Drive("service auth recover");
+    Wait(RETRY_TIME);
+    EXPECT_TRUE(UserModel::Instance()._isProfileInitialized);
+    EXPECT_EQ(Profile().SoftCurrency, 555);
+    EXPECT_EQ(WaitingFor(), "(hidden)");
 }
 
 TEST_P(ProfileJourney, DamagedPreferencesAreKeptAndTheProfileReturnsFromTheCloud)
