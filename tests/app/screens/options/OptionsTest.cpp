@@ -154,9 +154,9 @@ TEST_F(Options, ADeploymentChangesTheConsolesWordsOrRemovesIt)
 TEST_F(Options, TheConsoleListsItsWordsOnceInThePopupAndTheOffersOverThem)
 {
     Press("InsertCodeButton");
-    // A word's button writes the word into the field; alone, it asks for its number.
+    // A word's button writes the word into the field; alone, it is passed over in silence.
     Drive("type trumb\n tap SendButton\n type trumb\n tap SendButton\n tap pimrofat\n tap SendButton\n"
-          "expect text MessageText has Refused\n tap vakelud\n tap SendButton");
+          "expect not shown MessageText\n expect profile.PlayerLevel == 1\n tap vakelud\n tap SendButton");
     // The buttons stand in the popup itself, the words from the top down and the offers over them.
     const Node& popup = Root().Require("ServiceKeyPopup");
     std::vector<std::string> listed;
