@@ -154,9 +154,20 @@ TEST_F(Options, ADeploymentChangesTheConsolesWordsOrRemovesIt)
 TEST_F(Options, TheConsoleListsItsWordsOnceInThePopupAndTheOffersOverThem)
 {
     Press("InsertCodeButton");
-    // A word's button writes the word into the field.
-    Drive("type trumb\n tap SendButton\n type trumb\n tap SendButton\n tap pimrofat\n"
-          "expect text Typed has pimrofat\n tap SendButton\n tap vakelud\n tap SendButton");
+    // A word's button writes the word into the field; alone, it is passed over in silence.
+    Drive("type trumb
+ tap SendButton
+ type trumb
+ tap SendButton
+ tap pimrofat
+"
+          "expect text Typed has pimrofat
+ tap SendButton
+ expect not shown MessageText
+"
+          "expect profile.PlayerLevel == 1
+ tap vakelud
+ tap SendButton");
     // The buttons stand in the popup itself, the words from the top down and the offers over them.
     const Node& popup = Root().Require("ServiceKeyPopup");
     std::vector<std::string> listed;
