@@ -155,19 +155,9 @@ TEST_F(Options, TheConsoleListsItsWordsOnceInThePopupAndTheOffersOverThem)
 {
     Press("InsertCodeButton");
     // A word's button writes the word into the field; alone, it is passed over in silence.
-    Drive("type trumb
- tap SendButton
- type trumb
- tap SendButton
- tap pimrofat
-"
-          "expect text Typed has pimrofat
- tap SendButton
- expect not shown MessageText
-"
-          "expect profile.PlayerLevel == 1
- tap vakelud
- tap SendButton");
+    Drive("type trumb\n tap SendButton\n type trumb\n tap SendButton\n tap pimrofat\n"
+          "expect text Typed has pimrofat\n tap SendButton\n expect not shown MessageText\n"
+          "expect profile.PlayerLevel == 1\n tap vakelud\n tap SendButton");
     // The buttons stand in the popup itself, the words from the top down and the offers over them.
     const Node& popup = Root().Require("ServiceKeyPopup");
     std::vector<std::string> listed;
