@@ -156,7 +156,7 @@ TEST_F(Options, TheConsoleListsItsWordsOnceInThePopupAndTheOffersOverThem)
     Press("InsertCodeButton");
     // A word's button writes the word into the field; alone, it is passed over in silence.
     Drive("type trumb\n tap SendButton\n type trumb\n tap SendButton\n tap pimrofat\n"
-          "expect text Typed has pimrofat\n tap SendButton\n expect not shown MessageText\n"
+          "expect text Typed has pimrofat\n tap SendButton\n expect not shown Answer\n"
           "expect profile.PlayerLevel == 1\n tap vakelud\n tap SendButton");
     // The buttons stand in the popup itself, the words from the top down and the offers over them.
     const Node& popup = Root().Require("ServiceKeyPopup");
@@ -174,6 +174,38 @@ TEST_F(Options, TheConsoleListsItsWordsOnceInThePopupAndTheOffersOverThem)
     EXPECT_EQ(
         std::vector(listed.begin(), listed.begin() + 7),
         (std::vector<std::string>{"pimrofat", "dulmakor", "wespary", "fobinut", "gralmoniq", "hovapek", "vakelud"}));
+}
+
+TEST_F(Options, TheConsolesPanelKeepsClearOfItsListsAtEveryAspect)
+{
+    Press("InsertCodeButton");
+    Drive("type trumb\n tap SendButton\n tap vakelud\n tap SendButton");
+    Drive("tap Inputfield");
+    for (int i = 0; i < 7; ++i)
+        Drive("backspace");
+    Drive("type pimrofat 99999999999\n tap SendButton\n expect shown Answer");
+    const Node& popup = Root().Require("ServiceKeyPopup");
+    for (const char* window : {"1920x1080", "2400x1080", "1440x1080"})
+    {
+        SCOPED_TRACE(window);
+        Drive(fmt::format("resize {}\n wait 0.5", window));
+        for (int i = 0; i < popup.ChildCount(); ++i)
+        {
+            const Node& button = popup.Child(i);
+            if (!button.GetComponent<Button>())
+                continue;
+            for (const char* part : {"Panel", "Ribbon", "CloseButton"})
+                EXPECT_TRUE(button.WorldRect().Intersection(popup.Require(part).WorldRect()).IsEmpty())
+                    << button.Name() << " covers " << part;
+        }
+        // And within the panel, the field, SEND and the answer stand apart.
+        const std::vector<std::string> parts{"Ribbon", "Inputfield", "SendButton", "Answer"};
+        for (std::size_t a = 0; a < parts.size(); ++a)
+            for (std::size_t b = a + 1; b < parts.size(); ++b)
+                EXPECT_TRUE(
+                    popup.Require(parts[a]).WorldRect().Intersection(popup.Require(parts[b]).WorldRect()).IsEmpty())
+                    << parts[a] << " covers " << parts[b];
+    }
 }
 } // namespace
 } // namespace glimmerpot
