@@ -24,14 +24,6 @@ struct Connectivity
     bool isAvailable = false;
     std::optional<DateTime> serverTimeUtc;
 };
-
-/// The host part of a URL, "www.example.org" of "https://www.example.org:443/page".
-std::string HostOf(std::string_view url)
-{
-    if (const std::size_t scheme = url.find("://"); scheme != std::string_view::npos)
-        url.remove_prefix(scheme + 3);
-    return std::string(url.substr(0, url.find_first_of(":/?#")));
-}
 } // namespace
 
 Signal<bool>& InternetChecker::OnStatusChange()
@@ -60,17 +52,17 @@ void InternetChecker::CheckConnection()
         return;
     lastCheck = Time::Unscaled();
 
+    IConnectivityProbe& probe = Services::Get<IConnectivityProbe>();
     const std::string url =
         publicParseFailed ? SettingsConstants::OrlevantServerUrl() : SettingsConstants::PublicProbeUrl();
-    const auto onFinished = [this, asksMaker = publicParseFailed,
-                             target =
-                                 publicParseFailed ? std::string("ORLEVANT") : HostOf(url)](const HttpResponse& reply) {
+    const std::string target = publicParseFailed ? std::string("ORLEVANT") : probe.HostOf(url);
+    const auto onFinished = [this, asksMaker = publicParseFailed, target](const HttpResponse& reply) {
         const bool gaveTime = reply.Succeeded() && TakeServerTime(reply, target);
         if (!gaveTime)
             publicParseFailed = !asksMaker;
         CheckEnd(reply.Succeeded(), gaveTime);
     };
-    Services::Get<IConnectivityProbe>().Probe(url, PROBE_TIMEOUT_SECONDS, Continuation(*this, onFinished));
+    probe.Probe(url, PROBE_TIMEOUT_SECONDS, Continuation(*this, onFinished));
 }
 
 /// Counts unscaled time: fast play is no reason for more traffic.

@@ -11,31 +11,40 @@ namespace glimmerpot::Files
 {
 namespace
 {
+/// Closes the descriptor, and returns -1 with errno set to `reason`.
+int CloseFailed(int descriptor, int reason)
+{
+    close(descriptor);
+    errno = reason;
+    return -1;
+}
+
+/// Leaves errno telling why when it fails.
 bool WriteAndSync(const std::string& path, std::string_view bytes)
 {
-    // Without O_NONBLOCK a named pipe in the draft's place would hold the game until something reads it.
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int descriptor = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (descriptor < 0)
         return false;
     std::FILE* file = fdopen(descriptor, "wb");
     if (file == nullptr)
     {
-        close(descriptor);
+        CloseFailed(descriptor, errno);
         return false;
     }
-    struct stat status
-    {
-    };
-    const bool written = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                         (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
+    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
                          std::fflush(file) == 0 && fsync(descriptor) == 0;
-    return std::fclose(file) == 0 && written;
+    const int reason = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (closed)
+        errno = reason;
+    return closed && written;
 }
 
-std::optional<std::string> ReadAll(int descriptor, std::size_t expectedSize)
+std::optional<std::string> ReadAll(int descriptor)
 {
     std::string bytes;
-    bytes.reserve(expectedSize);
+    if (struct stat status{}; fstat(descriptor, &status) == 0)
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[1 << 16];
     for (;;)
     {
@@ -50,19 +59,26 @@ std::optional<std::string> ReadAll(int descriptor, std::size_t expectedSize)
 }
 } // namespace
 
-/// Opened without waiting, and read only once it proves to be a regular file, so that a named pipe or a device in its
-/// place never holds the game.
-std::optional<std::string> Read(const std::string& path)
+int OpenRegular(const std::string& path, int flags)
 {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0)
-        return std::nullopt;
+        return -1;
     struct stat status
     {
     };
-    std::optional<std::string> bytes;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
-        bytes = ReadAll(descriptor, static_cast<std::size_t>(status.st_size));
+    if (fstat(descriptor, &status) != 0)
+        return CloseFailed(descriptor, errno);
+    // What opening a named pipe that nothing reads says.
+    return S_ISREG(status.st_mode) ? descriptor : CloseFailed(descriptor, ENXIO);
+}
+
+std::optional<std::string> Read(const std::string& path)
+{
+    const int descriptor = OpenRegular(path, O_RDONLY);
+    if (descriptor < 0)
+        return std::nullopt;
+    std::optional<std::string> bytes = ReadAll(descriptor);
     close(descriptor);
     return bytes;
 }

@@ -11,5 +11,8 @@ public:
     virtual ~IConnectivityProbe() = default;
 
     virtual void Probe(const std::string& url, float timeoutSeconds, IHttpClient::Completion onFinished) = 0;
+
+    /// The host that a probe of `url` asks, read as the request reads the address; empty when it names none.
+    virtual std::string HostOf(const std::string& url) const = 0;
 };
 } // namespace glimmerpot

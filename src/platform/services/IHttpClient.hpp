@@ -26,7 +26,7 @@ struct HttpRequest
     HttpHeaders headers{};
     std::string body{};
     float timeoutSeconds = 10;
-    /// A longer body fails the request.
+    /// Nothing past it is read: a longer document fails the request, and the page of an error is cut short here.
     std::size_t maxResponseBytes = std::size_t{4} << 20;
 };
 

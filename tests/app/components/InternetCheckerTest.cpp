@@ -1,9 +1,12 @@
 #include "app/components/InternetChecker.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/scene/Time.hpp"
 #include "platform/services/IConnectivityProbe.hpp"
 #include "tests/support/CloudTest.hpp"
 #include "tests/support/GameTest.hpp"
+
+#include <gmock/gmock.h>
 
 namespace glimmerpot
 {
@@ -19,6 +22,8 @@ struct RecordingProbe : IConnectivityProbe
         urls.push_back(url);
         answer = std::move(onFinished);
     }
+
+    std::string HostOf(const std::string& url) const override { return url; }
 
     std::vector<std::string> urls;
     IHttpClient::Completion answer;
@@ -67,5 +72,17 @@ TEST_F(InternetCheckerTest, ProbesAreSpacedAndChangeTargetAfterAFailureOrAMissin
     const std::string home = "https://orlevant.example/";
     EXPECT_EQ(probe->urls, (std::vector{home, home, home + "server/", home + "server/", home}));
     EXPECT_EQ(InternetChecker::ServerTimeUtc(), DateTime::FromCivil(2024, 3, 5, 10, 20, 30));
+}
+
+/// The error line names the host that was asked, as the request reads the address: not the user name before it.
+TEST_F(InternetCheckerTest, AReplyWithoutADateIsBlamedOnTheHostAsked)
+{
+    Files::Replace(DataPath() + "/settings.json", R"({"publicProbeUrl": "https://player@probe.example:8443/page"})");
+    Drive("restart\n service connectivity dateless");
+    testing::internal::CaptureStderr();
+    Drive("wait 4");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("error: probe.example FORMAT EXCEPTION"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("player@")));
 }
 } // namespace glimmerpot

@@ -1,8 +1,16 @@
 #include "platform/core/DateTime.hpp"
+#include "platform/core/Files.hpp"
 #include "platform/core/Resources.hpp"
 #include "platform/core/Signal.hpp"
+#include "tools/drive/TemporaryDirectory.hpp"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace glimmerpot
 {
@@ -55,5 +63,28 @@ TEST(Resources, PathsStayInsideTheResourceFolder)
         EXPECT_FALSE(Resources::Exists(path));
         EXPECT_THROW(Resources::Read(path), ResourceError);
     }
+}
+/// A named pipe that something reads opens at once, and is no file to write: the error must say so, whatever an
+/// earlier call left behind in errno.
+TEST(Files, AReplaceThatMeetsNoRegularFileSaysWhy)
+{
+    const TemporaryDirectory folder;
+    const std::string path = folder.Path() + "/record";
+    ASSERT_EQ(mkfifo((path + ".new").c_str(), 0600), 0);
+    const int reader = open((path + ".new").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    errno = 0;
+    try
+    {
+        Files::Replace(path, "text");
+        ADD_FAILURE() << "nothing was thrown";
+    }
+    catch (const std::system_error& error)
+    {
+        EXPECT_NE(error.code().value(), 0) << error.what();
+    }
+    close(reader);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 } // namespace glimmerpot

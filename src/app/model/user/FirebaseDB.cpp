@@ -3,13 +3,12 @@
 #include "External_Assets/Utils/time/CallBackManager.hpp"
 #include "app/MainContextBootstrap.hpp"
 #include "app/SettingsConstants.hpp"
-#include "app/loadGame/LoadingOverlay.hpp"
 #include "app/model/server/RemoteConfig.hpp"
 #include "app/model/user/FacebookScript.hpp"
 #include "app/model/user/UserModel.hpp"
 #include "app/model/user/ZipHelper.hpp"
-#include "app/screens/ScreenHolder.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/scene/PerRun.hpp"
 #include "platform/scene/Services.hpp"
 #include "platform/services/Continuation.hpp"
 #include "platform/services/ICloudAuth.hpp"
@@ -21,11 +20,11 @@ namespace glimmerpot
 namespace
 {
 constexpr float RETRY_SECONDS = 5;
-constexpr int FAILED_ATTEMPTS_BEFORE_A_WORD = 3;
-constexpr std::string_view WAITING_FOR_RECORD =
-    "Waiting for your saved game: the cloud cannot hand it over right now. Trying again...";
-constexpr std::string_view WAITING_FOR_SIGN_IN =
-    "Waiting to sign in: the cloud does not answer right now. Trying again...";
+
+struct Attempts
+{
+    Signal<FirebaseDB::Attempt, int> onEnded;
+};
 
 template <class Completion, class... Arguments>
 void Report(const Completion& completion, const Arguments&... arguments)
@@ -89,6 +88,11 @@ void MergeRecord(const std::string& dataId, const std::string& text, FirebaseDB:
 }
 } // namespace
 
+Signal<FirebaseDB::Attempt, int>& FirebaseDB::OnAttemptEnded()
+{
+    return PerRun<Attempts>().onEnded;
+}
+
 void FirebaseDB::Init(std::function<void()> onComplete)
 {
     Services::Get<ICloudAuth>().CheckDependencies(Continuation(*this, [=, this](const ServiceResult& status) {
@@ -106,39 +110,27 @@ void FirebaseDB::Init(std::function<void()> onComplete)
 
 void FirebaseDB::FirebaseLoginAnonymous(Completion onComplete)
 {
-    SignInAnonymously(std::move(onComplete), 0);
-}
-
-void FirebaseDB::SignInAnonymously(Completion onComplete, int failedAttempts)
-{
     Services::Get<ICloudAuth>().SignInAnonymously(Continuation(*this, [=, this](const ServiceResult& task) {
-        const bool signedIn = DidTaskComplete(task, "login anonymously");
-        SayWhyLoadingLasts(signedIn ? 0 : failedAttempts + 1, WAITING_FOR_SIGN_IN);
-        if (signedIn)
-            ReadUserProfile([=](bool, const auto&) { Report(onComplete, true); });
-        else
-            RetryLater([=, this] { SignInAnonymously(onComplete, failedAttempts + 1); });
+        if (!DidTaskComplete(task, "login anonymously"))
+            return TryAgainLater(Attempt::SignIn, [=, this] { FirebaseLoginAnonymous(onComplete); });
+        StopTrying(Attempt::SignIn);
+        ReadUserProfile([=](bool, const auto&) { Report(onComplete, true); });
     }));
 }
 
+/// A token that is refused for good is not tried again.
 void FirebaseDB::FacebookLogin(const std::string& facebookUserID, const std::string& accessToken)
-{
-    SignInWithToken(facebookUserID, accessToken, 0);
-}
-
-void FirebaseDB::SignInWithToken(const std::string& facebookUserID, const std::string& accessToken, int failedAttempts)
 {
     Services::Get<ICloudAuth>().SignInWithToken(
         accessToken, Continuation(*this, [=, this](const ServiceResult& task) {
             const bool signedIn = DidTaskComplete(task, "FacebookLogin");
-            const bool isPassing = !signedIn && task.status != ServiceResult::Status::Rejected;
-            SayWhyLoadingLasts(isPassing ? failedAttempts + 1 : 0, WAITING_FOR_SIGN_IN);
+            if (!signedIn && task.status != ServiceResult::Status::Rejected)
+                return TryAgainLater(Attempt::SignIn, [=, this] { FacebookLogin(facebookUserID, accessToken); });
+            StopTrying(Attempt::SignIn);
             if (signedIn)
                 return LinkWithSignInService(ESignInService::Facebook, facebookUserID, [](bool, const auto&) {
                     UserModel::Instance().InitUserProfileComplete();
                 });
-            if (isPassing)
-                return RetryLater([=, this] { SignInWithToken(facebookUserID, accessToken, failedAttempts + 1); });
 
             // Logging out makes the next attempt ask for a new token.
             FacebookScript::Instance().CallFBLogout();
@@ -180,38 +172,21 @@ FirebaseDB::Merge FirebaseDB::MergeFor(bool isAccountRecord)
     return isAccountRecord && hasHistory ? Merge::KeepingThisDevice : Merge::TieGoesToCloud;
 }
 
-/// A record that no reply can carry cannot be read, like a damaged one. Any other failure is passing: the read is
-/// tried again, and the player hears what the game waits for once that has happened a few times.
-void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData, int failedReads)
+/// A record that no reply can carry cannot be read, like a damaged one. Any other failure is passing, and the read is
+/// tried again.
+void FirebaseDB::ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData)
 {
     const auto onRead = [=, this](const CloudValue& value) {
         const bool isUnreadable = value.result.status == ServiceResult::Status::Rejected;
-        const bool failed = !value.result.Completed() && !isUnreadable;
-        SayWhyLoadingLasts(failed ? failedReads + 1 : 0, WAITING_FOR_RECORD);
-        if (isUnreadable)
-        {
-            Log::Error("The cloud record cannot be read ({}); the profile on this device goes on", value.result.error);
-            Report(onGetData, false, std::nullopt);
-        }
-        else if (DidTaskComplete(value.result, "read profile"))
-            MergeRecord(dataId, value.json.value_or(""), merge, onGetData);
-        else
-            RetryLater([=, this] { ReadRecord(dataId, merge, onGetData, failedReads + 1); });
+        if (!isUnreadable && !DidTaskComplete(value.result, "read profile"))
+            return TryAgainLater(Attempt::Read, [=, this] { ReadRecord(dataId, merge, onGetData); });
+        StopTrying(Attempt::Read);
+        if (!isUnreadable)
+            return MergeRecord(dataId, value.json.value_or(""), merge, onGetData);
+        Log::Error("The cloud record cannot be read ({}); the profile on this device goes on", value.result.error);
+        Report(onGetData, false, std::nullopt);
     };
     Services::Get<ICloudDatabase>().Read(PathOf(dataId), Continuation(*this, onRead));
-}
-
-/// A popup that opens during the wait (no connection) takes the overlay down; once it has closed, the overlay comes
-/// back, so that the login screen never lies bare with the attempt still under way behind it.
-void FirebaseDB::SayWhyLoadingLasts(int failedAttempts, std::string_view waitingFor)
-{
-    LoadingOverlay* overlay = LoadingOverlay::Find();
-    if (!overlay)
-        return;
-    ScreenHolder& screens = ScreenHolder::Instance();
-    if (failedAttempts > 0 && !overlay->IsRunning() && screens.TopPopupId().empty())
-        screens.ShowLoading();
-    overlay->SayWaitingFor(failedAttempts >= FAILED_ATTEMPTS_BEFORE_A_WORD ? waitingFor : "");
 }
 
 void FirebaseDB::WriteUserProfile(UserData userDataObj, Completion onComplete)
@@ -289,6 +264,18 @@ std::optional<std::string> FirebaseDB::GetDecompressedData(std::string_view data
 void FirebaseDB::RetryLater(std::function<void()> attempt)
 {
     CallBackManager::AddCallBack(RETRY_SECONDS, *this, std::move(attempt));
+}
+
+void FirebaseDB::TryAgainLater(Attempt attempt, std::function<void()> again)
+{
+    OnAttemptEnded().Dispatch(attempt, ++m_failedAttemptsInARow);
+    RetryLater(std::move(again));
+}
+
+void FirebaseDB::StopTrying(Attempt attempt)
+{
+    m_failedAttemptsInARow = 0;
+    OnAttemptEnded().Dispatch(attempt, 0);
 }
 
 bool FirebaseDB::DidTaskComplete(const ServiceResult& task, std::string_view operation)

@@ -2,6 +2,7 @@
 
 #include "app/model/user/CloudIdentity.hpp"
 #include "app/model/user/UserData.hpp"
+#include "platform/core/Signal.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/services/ServiceResult.hpp"
 
@@ -32,6 +33,17 @@ public:
         /// `UserModel::TakeNewerFromDatabase`.
         OnlyNewer
     };
+
+    /// What an attempt that is tried until it goes through is for.
+    enum class Attempt
+    {
+        SignIn,
+        Read
+    };
+
+    /// After each sign-in and each read of the record: how many attempts have failed in a row, or 0 once one has gone
+    /// through or been refused for good. A failed attempt is tried again 5 s later.
+    static Signal<Attempt, int>& OnAttemptEnded();
 
     bool IsInitialized = false;
 
@@ -74,15 +86,14 @@ public:
     static std::optional<std::string> GetDecompressedData(std::string_view data);
 
 private:
-    void SignInAnonymously(Completion onComplete, int failedAttempts);
-    void SignInWithToken(const std::string& facebookUserID, const std::string& accessToken, int failedAttempts);
-    void ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData, int failedReads = 0);
-    /// Keeps the loading overlay up while an attempt is tried again, and says on it what the wait is for once the
-    /// attempts have failed a few times in a row.
-    static void SayWhyLoadingLasts(int failedAttempts, std::string_view waitingFor);
+    void ReadRecord(const std::string& dataId, Merge merge, ReadCompletion onGetData);
     static Merge MergeFor(bool isAccountRecord);
     void UnLinkFromSignInService(UserData currentUserData, Completion onComplete);
     void RetryLater(std::function<void()> attempt);
+    /// Counts the failure, tells of it, and retries later.
+    void TryAgainLater(Attempt attempt, std::function<void()> again);
+    /// One went through, or was refused for good.
+    void StopTrying(Attempt attempt);
 
     /// Logs why not.
     static bool DidTaskComplete(const ServiceResult& task, std::string_view operation);
@@ -90,5 +101,6 @@ private:
 
     CloudIdentity m_identity;
     std::optional<std::string> m_user;
+    int m_failedAttemptsInARow = 0;
 };
 } // namespace glimmerpot

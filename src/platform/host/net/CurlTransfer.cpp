@@ -2,8 +2,6 @@
 
 #include "platform/host/net/WebAddress.hpp"
 
-#include <algorithm>
-
 namespace glimmerpot
 {
 namespace
@@ -49,27 +47,33 @@ void CurlTransfer::SetContent()
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
 }
 
-/// Only a document can be too large. The page of an error is cut short instead, so that its status still tells a
-/// passing failure from a document that will never fit.
+/// Nothing is read past the limit, so that a page without end cannot hold the request until its time-out. Only a
+/// document can be too large. The page of an error is cut short instead, so that its status still tells a passing
+/// failure from a document that will never fit.
 std::size_t CurlTransfer::ReceiveBody(char* data, std::size_t size, std::size_t count, void* self)
 {
     auto& transfer = *static_cast<CurlTransfer*>(self);
     std::string& body = transfer.m_response.body;
     const std::size_t given = size * count;
     const std::size_t room = transfer.m_request.maxResponseBytes - body.size();
-    if (given > room)
+    if (given <= room)
     {
-        long status = 0;
-        curl_easy_getinfo(transfer.Handle(), CURLINFO_RESPONSE_CODE, &status);
-        if (status >= 200 && status < 300)
-            return 0;
+        body.append(data, given);
+        return given;
     }
-    body.append(data, std::min(given, room));
-    return given;
+    long status = 0;
+    curl_easy_getinfo(transfer.Handle(), CURLINFO_RESPONSE_CODE, &status);
+    transfer.m_isCutShort = status < 200 || status >= 300;
+    if (transfer.m_isCutShort)
+        body.append(data, room);
+    // Less than was given ends the transfer.
+    return 0;
 }
 
 void CurlTransfer::End(CURLcode code)
 {
+    if (code == CURLE_WRITE_ERROR && m_isCutShort)
+        code = CURLE_OK;
     if (code != CURLE_OK)
     {
         m_response = {.error = code == CURLE_WRITE_ERROR            ? "the reply is too large"

@@ -30,6 +30,8 @@ private:
     HttpRequest m_request;
     HttpResponse m_response;
     IHttpClient::Completion m_onFinished;
+    /// An error page reached the limit, and the rest of it was not read.
+    bool m_isCutShort = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/net/Backend.hpp"
+#include "platform/host/net/WebAddress.hpp"
 #include "platform/services/IConnectivityProbe.hpp"
 
 namespace glimmerpot
@@ -16,6 +17,8 @@ public:
         request.timeoutSeconds = timeoutSeconds;
         m_http.Send(std::move(request), std::move(onFinished));
     }
+
+    std::string HostOf(const std::string& url) const override { return WebAddress::HostOf(url); }
 
 private:
     IHttpClient& m_http;

@@ -1,11 +1,11 @@
 #include "platform/host/services/AnalyticsFile.hpp"
 
+#include "platform/core/Files.hpp"
 #include "platform/scene/Time.hpp"
 
 #include <fcntl.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace glimmerpot
@@ -51,14 +51,10 @@ void AnalyticsFile::Append(const std::string& line) const
     const std::uintmax_t size = std::filesystem::file_size(m_path, error);
     if (!error && size + line.size() > MAX_FILE_BYTES)
         std::filesystem::rename(m_path, m_path + ".1", error);
-    // Only to a regular file, and without waiting, so that a named pipe in its place never holds the game.
-    const int file = open(m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    struct stat status
-    {
-    };
-    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode))
-        (void)!write(file, line.data(), line.size());
-    if (file >= 0)
-        close(file);
+    const int file = Files::OpenRegular(m_path, O_WRONLY | O_APPEND | O_CREAT);
+    if (file < 0)
+        return;
+    (void)!write(file, line.data(), line.size());
+    close(file);
 }
 } // namespace glimmerpot

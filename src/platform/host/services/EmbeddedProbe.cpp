@@ -1,5 +1,6 @@
 #include "platform/host/services/EmbeddedProbe.hpp"
 
+#include "platform/host/net/WebAddress.hpp"
 #include "platform/scene/Time.hpp"
 #include "platform/services/HttpText.hpp"
 
@@ -20,6 +21,12 @@ void EmbeddedProbe::Probe(const std::string&, float, IHttpClient::Completion onF
 {
     m_channel.Serve(
         HttpResponse{.error = NO_CONNECTION}, [this] { return Reply(); }, std::move(onFinished));
+}
+
+/// As the HTTP probe would read it, so that the log names the same host with or without a backend.
+std::string EmbeddedProbe::HostOf(const std::string& url) const
+{
+    return WebAddress::HostOf(url);
 }
 
 HttpResponse EmbeddedProbe::Reply() const

@@ -13,6 +13,7 @@ public:
     explicit EmbeddedProbe(ServiceSwitchboard& switchboard);
 
     void Probe(const std::string& url, float timeoutSeconds, IHttpClient::Completion onFinished) override;
+    std::string HostOf(const std::string& url) const override;
 
 private:
     HttpResponse Reply() const;
