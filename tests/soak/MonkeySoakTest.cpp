@@ -10,6 +10,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace glimmerpot
 {
 namespace
@@ -17,6 +19,15 @@ namespace
 constexpr std::string_view SERVICES[] = {"auth",  "cloud", "config",  "connectivity", "social",       "analytics",
                                          "store", "ads",   "consent", "attribution",  "notifications"};
 constexpr std::string_view MODES[] = {"fail", "delay", "repeat", "recover", "recover"};
+/// What goes away in the middle of play, each into a mode in which it does not serve, and comes back with "recover":
+/// the connection, the store, and the backend that keeps the player's record and the configuration.
+struct Outage
+{
+    std::vector<std::string_view> services;
+    std::vector<std::string_view> modes;
+};
+const Outage OUTAGES[] = {
+    {{"connectivity"}, {"offline"}}, {{"store"}, {"fail", "defer"}}, {{"cloud", "config"}, {"fail"}}};
 /// Taps that would spend, start something new or leave the game.
 constexpr std::string_view DETOURS[] = {"Buy",  "Yes",  "Delete", "Gamble", "Risk",
                                         "Menu", "Pigy", "Info",   "Bet",    "Offer"};
@@ -55,8 +66,33 @@ protected:
             Pointer::Tap(m_driver, AnyOf(targets).position);
     }
 
+    /// The monkey plays on while the outages begin and end at random moments, each lasting from a moment to a minute or
+    /// more.
+    void PlayThroughOutages(float seconds)
+    {
+        for (float played = 0; played < seconds;)
+        {
+            const float stretch = m_random.Range(0.5f, 8.0f);
+            Drive(fmt::format("monkey {:.2f}", stretch));
+            played += stretch;
+            if (m_random.Value() < 0.4f)
+                BeginOrEndAnOutage();
+        }
+    }
+
+    void BeginOrEndAnOutage()
+    {
+        const int which = m_random.Range(0, static_cast<int>(std::size(OUTAGES)));
+        const Outage& outage = OUTAGES[which];
+        const std::string_view mode =
+            std::exchange(m_isAway[which], !m_isAway[which]) ? "recover" : AnyOf(outage.modes);
+        for (const std::string_view service : outage.services)
+            Drive(fmt::format("service {} {}", service, mode));
+    }
+
     bool ReachTheLobby()
     {
+        m_isAway = {};
         for (const std::string_view service : SERVICES)
             Drive(fmt::format("service {} recover", service));
         for (int tries = 0; tries < 2000 && !m_driver.WaitFor(IsInTheLobby, 0.7); ++tries)
@@ -65,6 +101,7 @@ protected:
     }
 
     RandomSource m_random{m_driver.Options().seed};
+    std::array<bool, std::size(OUTAGES)> m_isAway{};
 };
 
 TEST_P(MonkeySoak, NothingCrashesAndTheLobbyCanAlwaysBeReached)
@@ -75,7 +112,10 @@ TEST_P(MonkeySoak, NothingCrashesAndTheLobbyCanAlwaysBeReached)
         if (m_random.Value() < 0.6f)
             Drive(fmt::format("open {}\n force feature", AnyOf(MACHINES).Name()));
         for (int i = 0; i < 3; ++i)
-            Drive(fmt::format("service {} {}\n monkey 20", AnyOf(SERVICES), AnyOf(MODES)));
+        {
+            Drive(fmt::format("service {} {}", AnyOf(SERVICES), AnyOf(MODES)));
+            PlayThroughOutages(20);
+        }
         ASSERT_TRUE(ReachTheLobby()) << "round " << round << ": " << m_driver.Query("screen")
                                      << m_driver.Query("popups") << m_driver.Query("machine");
         ASSERT_GE(m_driver.Query("profile.SoftCurrency"), 0);

@@ -52,9 +52,12 @@ void ScreenHolder::ShowScreen(std::string_view screenId, ViewParams initParams)
     const Item item = FindOrRegisterPopup(screenId);
     if (!item)
         return;
-    // One lower in the stack is stacked again, and both places show the same view.
+    // One lower in the stack moves to the top. A second place would outlive the close by id that the view expects.
     if (item->IsPopup)
+    {
+        std::erase(_openedPopups, item);
         _openedPopups.push_back(item);
+    }
     SIGNAL_SCREEN_ALOCATED.Dispatch(item->ScreenId);
 
     BehindOverlayIf(!item->Screen && item->FirstTimePreloader, [=, this] {
@@ -141,12 +144,9 @@ void ScreenHolder::HideViewsUnder(const Item& popup)
 /// The views under a popup that hides them stay hidden while it is open.
 void ScreenHolder::RevealViewsUnder(const ScreenItem& popup, bool shown)
 {
-    const auto isPopup = [&](const Item& item) { return item.get() == &popup; };
-    const auto top = std::ranges::find_if(_openedPopups.rbegin(), _openedPopups.rend(), isPopup).base();
     std::vector<Item> under{_currentScreenItem};
-    for (auto lower = _openedPopups.begin(); lower != top; ++lower)
-        if (!isPopup(*lower))
-            under.push_back(*lower);
+    for (auto lower = _openedPopups.begin(); lower != _openedPopups.end() && lower->get() != &popup; ++lower)
+        under.push_back(*lower);
     for (const Item& view : under)
         if (view && view->Screen)
             view->Screen->SetActive(shown);
@@ -182,7 +182,7 @@ void ScreenHolder::ClosePopup(std::string_view popUpId)
 {
     if (const Item item = FindById(_openedPopups, popUpId))
     {
-        ClosePopUp(item, false, Place::Lowest);
+        ClosePopUp(item, false);
         ShowFrontView(false);
     }
     AdvancePurchasesIfIdle();
@@ -196,18 +196,14 @@ void ScreenHolder::CloseAllPopups()
     AdvancePurchasesIfIdle();
 }
 
-void ScreenHolder::ClosePopUp(Item item, bool actionCloseAll, Place place)
+void ScreenHolder::ClosePopUp(Item item, bool actionCloseAll)
 {
     if (!IsPopupOpen(item->ScreenId))
         return;
     if (item->Screen)
         item->GetScreenView().FadeOut();
     Hide(item);
-    // A popup stacked twice leaves its other place open. Its view's own steps may have closed it already.
-    const auto lowest = std::ranges::find(_openedPopups, item);
-    const auto highest = std::ranges::find(_openedPopups.rbegin(), _openedPopups.rend(), item);
-    if (lowest != _openedPopups.end())
-        _openedPopups.erase(place == Place::Lowest ? lowest : std::prev(highest.base()));
+    std::erase(_openedPopups, item);
     SIGNAL_CLOSE_POPUP.Dispatch(item->ScreenId, actionCloseAll);
 }
 
@@ -222,8 +218,8 @@ void ScreenHolder::ShowFrontView(bool announceEvenIfShown)
     SIGNAL_SCREEN_CHANGED.Dispatch(front->ScreenId);
 }
 
-/// A popup stacked twice that comes back to the front at its lower place had its backdrop freed when its upper place
-/// closed.
+/// A popup never comes back to the front over black: should its backdrop have been freed while it stayed open, it
+/// takes a new one of what lies under it.
 void ScreenHolder::RetakeFreedBackdrop(const Item& popup)
 {
     const auto* backdrop = popup->Screen->GetComponentInChildren<BlurredBackdrop>();

@@ -17,7 +17,8 @@ public:
 
     using Item = std::shared_ptr<ScreenItem>;
 
-    /// An id that is not registered is a popup. The popup on top is left alone; one lower down is stacked again.
+    /// An id that is not registered is a popup. The popup on top is left alone; one lower down moves to the top, so
+    /// that each popup has one place in the stack and one close takes it away.
     void ShowScreen(std::string_view screenId, ViewParams initParams = {});
     void CloseLastPopup(bool forceClose = false);
     /// Wherever it lies in the stack, without asking it.
@@ -93,13 +94,7 @@ private:
     void OpenScreen(const Item& item, const ViewParams& initParams);
     void HideViewsUnder(const Item& popup);
     void RevealViewsUnder(const ScreenItem& popup, bool shown);
-    /// Which place of a popup stacked twice closes.
-    enum class Place
-    {
-        Highest,
-        Lowest
-    };
-    void ClosePopUp(Item item, bool actionCloseAll, Place place = Place::Highest);
+    void ClosePopUp(Item item, bool actionCloseAll);
     void ShowFrontView(bool announceEvenIfShown);
     void RetakeFreedBackdrop(const Item& popup);
     void AdvancePurchasesIfIdle() const;

@@ -85,4 +85,13 @@ TEST_F(InternetCheckerTest, AReplyWithoutADateIsBlamedOnTheHostAsked)
     EXPECT_THAT(log, testing::HasSubstr("error: probe.example FORMAT EXCEPTION"));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("player@")));
 }
+
+TEST_F(InternetCheckerTest, WhatOpenedOverTheNoConnectionPopupCanBeLeftOnceTheConnectionReturns)
+{
+    // The failed probes go on showing the popup while a purchase reward lies over it.
+    Drive("lobby\n service store defer\n buy SHOP_ITEM_1\n tap SandboxBuy\n service connectivity offline\n wait 20\n"
+          "service store recover\n wait 6\n expect popups has PurchaseRewardPopup\n"
+          "service connectivity recover\n wait 10\n expect popups == [\"PurchaseRewardPopup\"]\n back\n wait 3\n"
+          "expect popups == []\n expect target MenuButton");
+}
 } // namespace glimmerpot

@@ -47,37 +47,34 @@ TEST_F(Navigator, ClosingByIdLeavesTheNewTopInView)
     EXPECT_EQ(m_heard, "-CreditsPopup-ExitGamePopup+OptionsPopup-OptionsPopup+MainMenuScreen");
 }
 
-TEST_F(Navigator, APopupOnTopIsNotStackedAgainButOneLowerDownIs)
+TEST_F(Navigator, APopupOnTopIsNotStackedAgainAndOneLowerDownMovesToTheTop)
 {
     Screens().ShowScreen("ExitGamePopup");
     Screens().ShowScreen("OptionsPopup");
-    ASSERT_EQ(Screens()._openedPopups.size(), 4u);
-    EXPECT_EQ(Screens()._openedPopups.front(), Screens()._openedPopups.back());
+    EXPECT_EQ(Screens().TopPopupId(), "OptionsPopup");
     EXPECT_EQ(Shown(), "OptionsPopup");
     Screens().CloseAllPopups();
-    EXPECT_EQ(m_heard, "+OptionsPopup*OptionsPopup*ExitGamePopup*CreditsPopup*OptionsPopup+MainMenuScreen");
+    EXPECT_EQ(m_heard, "+OptionsPopup*OptionsPopup*ExitGamePopup*CreditsPopup+MainMenuScreen");
     EXPECT_EQ(Shown(), "MainMenuScreen");
 }
 
-TEST_F(Navigator, APopupStackedTwiceComesBackInViewAtItsLowerPlace)
+TEST_F(Navigator, APopupMovedToTheTopAndThoseUnderItComeBackInViewOverTheirBackdrops)
 {
     Screens().ShowScreen("OptionsPopup");
-    for (const char* front : {"ExitGamePopup", "CreditsPopup", "OptionsPopup"})
+    for (const char* front : {"OptionsPopup", "ExitGamePopup", "CreditsPopup"})
     {
-        Screens().CloseLastPopup(true);
         EXPECT_EQ(Shown(), front);
-        // The close of its upper place freed the picture behind it.
         EXPECT_TRUE(Root().Require(front).GetComponentInChildren<BlurredBackdrop>()->GetImage().IsEnabled()) << front;
+        Screens().CloseLastPopup(true);
     }
-    Screens().CloseLastPopup(true);
     EXPECT_EQ(Shown(), "MainMenuScreen");
 
-    // Closed by its id, the lower place goes and the upper one stays in view.
+    // Closed by its id, nothing of it stays behind.
     Drive("show OptionsPopup\n show CreditsPopup\n show OptionsPopup");
     Screens().ClosePopup("OptionsPopup");
-    EXPECT_EQ(Shown(), "OptionsPopup");
-    Screens().CloseLastPopup(true);
     EXPECT_EQ(Shown(), "CreditsPopup");
+    Screens().CloseLastPopup();
+    EXPECT_EQ(Shown(), "MainMenuScreen");
 }
 
 TEST_F(Navigator, AMissingTemplateIsReportedAndChangesNothing)
