@@ -87,6 +87,10 @@ protected:
 
     /// Appends the machine's pay lines to `linesList`, in line-number order. Every machine has to.
     virtual void DefineLines();
+    /// Gives every reel a freshly drawn turning strip and a column to stop on. Every machine has to.
+    virtual void NaplnValce();
+    /// Builds the reels and listens to their stops. Every machine has to.
+    virtual void InitValce();
 
     /// Starts showing the wins. They add to the current win only while `_isCountingWin` is set.
     virtual void ZobrazVyherneKombinacie() = 0;
