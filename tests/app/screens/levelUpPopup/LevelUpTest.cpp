@@ -86,6 +86,14 @@ TEST_F(LevelUp, ACompletionThatComesUnderAPopupWaitsUntilTheMachineIsShownAgain)
           "expect machine.autoplay == true\n expect errors == []");
 }
 
+TEST_F(LevelUp, TheShopEndsAnAutoplayThatWaitsForTheCompletionAndTheSpinButtonSaysSo)
+{
+    Reach(11, "hold Spin 1.3");
+    Drive("service ads delay\n back\n await target BuyCreditsButton\n expect text BigText == STOP\n"
+          "tap BuyCreditsButton\n wait 1\n back\n wait 12\n expect machine.autoplay == false\n"
+          "expect text BigText == SPIN");
+}
+
 TEST_F(LevelUp, ASpinBegunBeforeTheUnlockNoticeCannotBeForfeited)
 {
     Reach(12);
