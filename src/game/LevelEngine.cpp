@@ -27,6 +27,8 @@ void LevelEngine::Init()
     ListaBot->BetPlusButton->SIGNAL_CLICK.AddListener(this, [this] { SazkaPlusButtonClick(); });
     ListaBot->BetMinusButton->SignalClick.AddListener(this, [this] { SazkaMinusButtonClick(); });
     ListaBot->RiskButton->SignalClick.AddListener(this, [this] { RiskButtonClick(); });
+    NaplnValce();
+    InitValce();
     m_playerLevel = ProfileHelper::GetPlayerLevel();
     ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().AddListener(this, [this] { FollowPlayerLevel(); });
     ListaBot->RefreshWin(false, 0);
@@ -36,6 +38,16 @@ void LevelEngine::Init()
 void LevelEngine::DefineLines()
 {
     throw std::logic_error("Musis nadefinovat vyherne linie automatu");
+}
+
+void LevelEngine::NaplnValce()
+{
+    throw std::logic_error("LevelEngine/NaplnValce is not implemented");
+}
+
+void LevelEngine::InitValce()
+{
+    throw std::logic_error("LevelEngine/InitValce is not implemented");
 }
 
 Sequence LevelEngine::NewSequence()

@@ -87,6 +87,10 @@ protected:
 
     /// Appends the machine's pay lines to `linesList`, in line-number order. Every machine has to.
     virtual void DefineLines();
+    /// Gives every reel a freshly drawn turning strip and a column to stop on. Every machine has to.
+    virtual void NaplnValce();
+    /// Builds the reels and listens to their stops. Every machine has to.
+    virtual void InitValce();
 
     /// Starts showing the wins. They add to the current win only while `_isCountingWin` is set.
     virtual void ZobrazVyherneKombinacie() = 0;
@@ -173,7 +177,9 @@ private:
     /// Unlocks the top bar for the screen that follows, which decides itself whether it has a back button.
     static void ReleaseTopBar();
 
-    /// Under a popup, that happens once the machine is shown again.
+    /// Under a popup, that happens once the machine is shown again. A popup hides the machine, and a completion may
+    /// come under one, as the level-up's does when its advertisement reports its close late: starting then would find
+    /// the machine hidden and drop autoplay with an exception report.
     void StartAutoSpinIfWaiting();
 
     /// A win that had no popup of its own waits: an ordinary one or a feature's.

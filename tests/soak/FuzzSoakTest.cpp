@@ -219,9 +219,9 @@ void ReplaceOutcomeStore(std::map<std::string, std::string> files)
                                                          [] { return ProfileHelper::Profile().TigersEyeNextCounter; }});
 }
 
-/// Plays one paid spin to its end. A list in which every screen retriggers makes a feature run to its limit, far beyond
-/// what a shipped list plays, which is for `glimmerpot-outcomes verify` to refuse: here the reels only have to keep
-/// turning, and the answer is false.
+/// Plays one paid spin to its end. A list in which every screen retriggers makes a feature go on for ever, since
+/// retriggers have no limit; `glimmerpot-outcomes verify` refuses such a list. Here the reels only have to keep
+/// turning: a spin that has not ended after `MOST_FREE_SPINS` more is given up, and the answer is false.
 bool PlayOneSpin(Driver& driver)
 {
     constexpr int MOST_FREE_SPINS = 30;

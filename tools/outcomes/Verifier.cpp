@@ -2,9 +2,9 @@
 
 #include "game/common/PrototypeJson.hpp"
 #include "game/engines/hunters/rules/HuntersRules.hpp"
-#include "game/engines/tigers/rules/TigersRules.hpp"
 #include "tools/outcomes/OutcomeClass.hpp"
 #include "tools/outcomes/Recorder.hpp"
+#include "tools/outcomes/SpinGrant.hpp"
 
 #include <fmt/ostream.h>
 
@@ -57,17 +57,6 @@ std::optional<std::string> FindFault(MachineId machine, ListKind kind, WinProtot
     return FindDifference(record, *evaluated.record);
 }
 
-/// Only a paying spin can retrigger: the others are losses, and a bonus screen is a win.
-double ExpectedRetriggers(const PrototypeLists& tigers, int type, const TigersRules::BonusFill& fill)
-{
-    const PrototypeFilter pays = filters::PaysInBonusGame(type, fill.pays);
-    const PrototypeFilter retriggers = filters::AllOf(pays, filters::Has(&TigersWinPrototypeVo::IsBonusGame, true));
-    const auto count = [&tigers](const PrototypeFilter& accepts) {
-        return static_cast<double>(OutcomeClass{"", accepts, OutcomeClass::BOTH_LISTS}.CountIn(tigers));
-    };
-    return fill.payingSpins * count(retriggers) / std::max(count(pays), 1.0);
-}
-
 } // namespace
 
 void Verifier::Verify(MachineId machine, const PrototypeLists& lists)
@@ -77,8 +66,7 @@ void Verifier::Verify(MachineId machine, const PrototypeLists& lists)
     VerifyRecords(machine, ListKind::Win, lists.wins);
     VerifyRecords(machine, ListKind::Lose, lists.losses);
     VerifyClasses(machine, lists);
-    if (machine == MachineId::Tigers)
-        VerifyRetriggers(lists);
+    VerifyRetriggers(machine, lists);
 }
 
 void Verifier::Verify(const ListFolder& folder)
@@ -124,18 +112,15 @@ void Verifier::VerifyClasses(MachineId machine, const PrototypeLists& lists)
     }
 }
 
-void Verifier::VerifyRetriggers(const PrototypeLists& tigers)
+void Verifier::VerifyRetriggers(MachineId machine, const PrototypeLists& lists)
 {
-    for (const TigersRules::BonusGame& game : TigersRules::BONUS_GAMES)
-        for (const auto& [height, fill] : {std::pair{"low", game.low}, std::pair{"high", game.high}})
-        {
-            const double retriggers = ExpectedRetriggers(tigers, game.type, fill);
-            const std::string name =
-                fmt::format("retriggers expected of a {} bonus game of {} spins", height, game.spins);
-            fmt::print(m_out, "{:>7.2f}  {}\n", retriggers, name);
-            if (retriggers >= 1)
-                ReportFault(fmt::format("Tigers, {}: the game may never end", name));
-        }
+    for (const SpinGrant& grant : SpinGrant::OfFeature(machine, lists))
+    {
+        const std::string name = fmt::format("retriggers expected of {}", grant.name);
+        fmt::print(m_out, "{:>7.2f}  {}\n", grant.retriggers, name);
+        if (grant.retriggers >= 1)
+            ReportFault(fmt::format("{}, {}: the feature may never end", InfoOf(machine).Name(), name));
+    }
 }
 
 } // namespace glimmerpot

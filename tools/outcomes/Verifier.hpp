@@ -28,8 +28,8 @@ private:
     void VerifyRecords(MachineId machine, ListKind kind, const PrototypeList& list);
     void VerifyClasses(MachineId machine, const PrototypeLists& lists);
 
-    /// A Tigers bonus game ends only if it retriggers less than once on average.
-    void VerifyRetriggers(const PrototypeLists& tigers);
+    /// A feature ends only if each grant of its spins retriggers it less than once on average.
+    void VerifyRetriggers(MachineId machine, const PrototypeLists& lists);
 
     std::ostream& m_out;
     int m_fewestRecords;

@@ -3,8 +3,6 @@
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Node.hpp"
 
-#include <algorithm>
-
 namespace glimmerpot
 {
 REGISTER_COMPONENT(ObjectPoolGO);
@@ -31,7 +29,7 @@ void ObjectPoolGO::_push(PoolableItemGO& tile)
 {
     auto& idle = m_poolDict[tile._itemType];
     Node& node = tile.GetNode();
-    if (node.IsBeingDestroyed() || std::find(idle.begin(), idle.end(), &tile) != idle.end())
+    if (node.IsBeingDestroyed())
         return;
     idle.emplace_back(tile);
     node.SetParent(GetNode(), Keep::World);

@@ -15,7 +15,8 @@ public:
     bool _hasType(const std::string& type);
     /// The copy that has been idle longest, still under the pool's node; null when there is none.
     PoolableItemGO* _pop(const std::string& type);
-    /// Does nothing for a copy that is idle already or about to be destroyed.
+    /// Does nothing for a copy that is about to be destroyed. Its user gives a copy back once: one given back twice
+    /// would be listed twice, and handed out twice.
     void _push(PoolableItemGO& tile);
     /// Creates nothing in advance: copies are made when they are first asked for.
     void InitPoolObjects() {}

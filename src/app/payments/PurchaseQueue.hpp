@@ -17,7 +17,8 @@ class PurchaseQueue : public Object
 public:
     using Confirmation = std::function<void()>;
 
-    /// `onSaved`, which may be empty, runs once the grant is on the disk. For a repeated delivery that is all.
+    /// `onSaved`, which may be empty, runs once the grant is on the disk. For a repeated delivery that is all: a store
+    /// delivers a purchase again when the game died before confirming it, and a second grant would pay it twice.
     void Add(const GameProductVo& product, Confirmation onSaved);
     /// Whether that transaction is waiting here or has been granted.
     bool Knows(const std::string& transactionId) const;

@@ -90,7 +90,9 @@ protected:
 
     /// Sets a win's multiplier from the pay table, by its symbol and its number of cells.
     void CountBetMultiplierInWinline(WinLineVo& winline) const;
-    /// Prices every win in list order.
+    /// Prices every win in list order. It is the whole last step of an evaluation where nothing else is fixed or
+    /// recounted, as in Tigers and DiruzOravid, and keeps this name there: Lucky, Hunters and DudodAzev2 call it as
+    /// half of their `FixAndRecountMultipliers`, which also mends wild runs, sets a prize or multiplies by wilds.
     void Price(WinList& wins) const;
 
     /// Appends a win of all cells that show `symbol`, if there are enough.

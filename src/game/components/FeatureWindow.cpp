@@ -19,6 +19,8 @@ namespace
 constexpr float BACKDROP_BRIGHTNESS = 0.55f;
 constexpr float POP_TIME = 0.5f;
 constexpr float SLIDE_TIME = 0.4f;
+/// In the stage's units. World units are the window's pixels, and from a world height of 800 a panel would start a
+/// good part in view on any window much larger than the design size, 1080 high among them.
 constexpr float SLIDE_HEIGHT = 800;
 constexpr float COUNT_START = 0.5f;
 constexpr float COUNT_TIME = 1;

@@ -13,6 +13,8 @@ namespace
 {
 constexpr float COUNT_TIME = 0.4f;
 constexpr float SLIDE_TIME = 0.5f;
+/// In the stage's units, as the feature windows' slide is: from a world height of -800 the counter would rise from
+/// within a large window.
 constexpr float SLIDE_START_Y = -800;
 } // namespace
 

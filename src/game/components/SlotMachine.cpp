@@ -34,8 +34,6 @@ void SlotMachine::Init()
 {
     _valce = ReelSet(GetNode(), Rules().Info());
     HighlightLine = &GetNode().Require<HighlightLine2>("HighlightLine");
-    NaplnValce();
-    InitValce();
     LevelEngine::Init();
 }
 

@@ -91,8 +91,8 @@ protected:
     Prototype LastPrototype;
 
 private:
-    void NaplnValce();
-    void InitValce();
+    void NaplnValce() override;
+    void InitValce() override;
 
     void Spin();
     void ChargeBet();

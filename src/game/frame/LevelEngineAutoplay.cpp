@@ -38,6 +38,7 @@ void LevelEngine::StartAutoSpin()
 
 void LevelEngine::StopAutoSpin(bool autoStartAfterAction)
 {
+    // An autoplay that only waited for a popup ends too, and its button must stop saying that autoplay is active.
     const bool wasPaused = std::exchange(_isWaitingToStartAutoSpin, autoStartAfterAction);
     if (std::exchange(_isAutoSpin, false) || wasPaused)
     {

@@ -14,14 +14,14 @@ PoolableItemGO* TakeCoin()
     return ObjectFactoryGO::_getNewObject("Prefabs/CoinPoolable");
 }
 
-TEST_F(PoolTest, HandsOutIdleCopiesOldestFirstAndEachOnlyOnce)
+TEST_F(PoolTest, HandsOutIdleCopiesOldestFirstAndNoneThatIsDestroyed)
 {
     Make("<ObjectPoolGO/>");
     Step();
     PoolableItemGO* first = TakeCoin();
     PoolableItemGO* lost = TakeCoin();
     PoolableItemGO* second = TakeCoin();
-    for (PoolableItemGO* coin : {first, first, lost, second})
+    for (PoolableItemGO* coin : {first, lost, second})
         coin->_destroy();
     lost->GetNode().Destroy();
     EXPECT_FALSE(first->GetNode().IsActiveInHierarchy());

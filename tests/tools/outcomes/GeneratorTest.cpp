@@ -21,6 +21,26 @@ std::shared_ptr<WinPrototypeVo> Record(MachineId machine, std::string_view scree
     return VygenerujPrototype(machine, ScreenFromText(screen)).record;
 }
 
+/// A record of the screen as it stands, also where the tool would refuse it, as a hand-edited list may hold it.
+std::shared_ptr<WinPrototypeVo> HandMade(MachineId machine, std::string_view screen)
+{
+    const SymbolGrid grid = ScreenFromText(screen);
+    const WinList wins = MachineRules::Of(machine).Evaluate(grid);
+    auto record = MakePrototype(machine);
+    record->IsWin = !wins.empty();
+    record->BetWinMultiplier = TotalMultiplier(wins);
+    record->SymbolTypes = grid.ToList();
+    return record;
+}
+
+int Occurrences(std::string_view text, std::string_view part)
+{
+    int count = 0;
+    for (auto place = text.find(part); place != std::string_view::npos; place = text.find(part, place + 1))
+        ++count;
+    return count;
+}
+
 /// How many copies of a screen the lists still take.
 int Room(MachineId machine, PrototypeLists& lists, std::string_view screen)
 {
@@ -183,6 +203,31 @@ TEST(Verifier, FindsWrongRecordsEmptyClassesAndEndlessBonusGames)
           "Tigers, win 60 with the eye: 0", "Tigers, retriggers expected of a low bonus game of 20"})
         EXPECT_NE(out.str().find(std::string("FAULT ") + fault), std::string::npos) << fault;
     EXPECT_EQ(out.str().find("record 0"), std::string::npos);
+}
+
+TEST(Verifier, RefusesListsInWhichAFeatureMayGoOnForEver)
+{
+    // Three books and a line of four: 4. A line of four alone: 1. A loss with a single symbol 1.
+    const auto booksPaying4 = HandMade(Books, "32A5A/11113/234A5");
+    const auto linePaying1 = HandMade(Books, "52425/33336/24512");
+    const auto booksLoss = HandMade(Books, "36456/42547/51728");
+    // Three scatters beside two lines: 2, which the lists must not hold, for it would be pinned and spun again.
+    const auto huntersScattersPaying2 = HandMade(Hunters, "1CCC2/55567/57816");
+
+    const std::vector<std::tuple<MachineId, PrototypeLists, std::string, int>> cases{
+        {Books, {{booksPaying4}, {booksLoss}}, "10 free spins that brain 1 draws", 4},
+        {Books, {{linePaying1, booksPaying4}, {booksLoss}}, "10 free spins steered toward a win", 1},
+        {Hunters, {{huntersScattersPaying2}, {}}, "a bonus game of a size up to 20", 5},
+    };
+    for (const auto& [machine, lists, grant, faults] : cases)
+    {
+        std::ostringstream out;
+        Verifier(out, 0).Verify(machine, lists);
+        const std::string fault = std::string("FAULT ") + std::string(InfoOf(machine).Name()) +
+                                  ", retriggers expected of " + grant + ": the feature may never end";
+        EXPECT_NE(out.str().find(fault), std::string::npos) << out.str();
+        EXPECT_EQ(Occurrences(out.str(), "may never end"), faults) << out.str();
+    }
 }
 } // namespace
 } // namespace glimmerpot

@@ -199,6 +199,8 @@ void UserModel::WriteNewProfile(Completion onWritten)
     m_lastSavedProfileVersion = -1;
     if (_isProfileInitialized && Cloud().IsInitialized)
         return Cloud().DeleteProfile(std::move(onWritten));
+    // Without the cloud only this device can be erased, and the completion says so at once: waiting for a write that
+    // never happens would leave the player under the loading overlay with the old preferences still there.
     UserProfileVo = {};
     StoreProfileLocally();
     onWritten(false);

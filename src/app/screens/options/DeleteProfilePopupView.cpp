@@ -67,6 +67,8 @@ void DeleteProfilePopupView::DeleteTextAnim()
         flashes.Append(Tweens::Tint(info, {1, 0, 0, 1}, 0.15f)).Append(Tweens::Tint(info, Color::White(), 0.15f));
 }
 
+/// This device is erased either way. A cloud record that could not be replaced still holds the old profile, and a
+/// sign-in would bring it back, so the player is told so before quitting instead of being left to think it gone.
 void DeleteProfilePopupView::OnErased(bool alsoInTheCloud)
 {
     if (alsoInTheCloud)

@@ -32,6 +32,8 @@ const std::string& Setting(const std::string& key)
     return Services::Get<DeploymentSettings>().Text(key);
 }
 
+/// Stores the change at once, as every other change is stored: a quit or a kill before the next one would lose it,
+/// although the console has said that it is set.
 void SaveProfile()
 {
     ProfileHelper::Profile().Save();

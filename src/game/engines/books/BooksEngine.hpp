@@ -48,6 +48,9 @@ private:
     /// Spreads the feature symbol, cell by cell, and goes on to its pay.
     void DoplnFeatureVyhry();
     void DoplnFeatureSymbol(CellPosition position);
+    /// Pays the expanded symbol's lines as every other win is paid, each through `CoinsFor`, so that the total is what
+    /// the bar counts line by line. Multiplied by the bet in single precision, a line at the top bet of 500,000,000,000
+    /// would pay up to 172,032 coins more or less than the bar shows for it.
     void SpocitajFeatureVyhru();
     void FinishFreeSpin();
     void ShowFinalWinWindowComplete();

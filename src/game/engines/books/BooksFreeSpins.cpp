@@ -8,10 +8,6 @@ namespace glimmerpot
 {
 namespace
 {
-constexpr int SPINS_PER_TRIGGER = 10;
-constexpr int MOST_DRAWS = 500;
-constexpr float CONSOLATION_MULTIPLIERS[] = {4, 5, 10, 15};
-
 /// In bets per trigger.
 struct Borders
 {
@@ -33,7 +29,7 @@ Prototype DrawLoss(const WinPrototypes& store, const PrototypeFilter& accepts, M
 {
     const PrototypeList& losses = store.Lists(MachineId::Books).losses;
     Prototype loss;
-    for (int draw = 0; draw < MOST_DRAWS && !losses.empty(); ++draw)
+    for (int draw = 0; draw < BooksRules::STEERING_DRAWS && !losses.empty(); ++draw)
         if (loss = PickFrom(losses, Random::Source()); accepts(*loss))
             return loss;
     return miss == Miss::GivesLastDrawn ? loss : nullptr;
@@ -42,7 +38,7 @@ Prototype DrawLoss(const WinPrototypes& store, const PrototypeFilter& accepts, M
 
 void BooksFreeSpins::Grant()
 {
-    _featureSpins += SPINS_PER_TRIGGER;
+    _featureSpins += BooksRules::FREE_SPINS_PER_TRIGGER;
     ++_pocetKnihInRow;
 }
 
@@ -67,7 +63,7 @@ Prototype BooksFreeSpins::GetFeatureWinPrototype(WinPrototypes& store) const
     if (Prototype loss = DrawLoss(
             store, [&](const auto& screen) { return CountFeatureSymbols(screen) >= needed; }, Miss::GivesNull))
         return loss;
-    return store.GetRandomByWinMultiplier(Randomizer::RandomFromArray(CONSOLATION_MULTIPLIERS),
+    return store.GetRandomByWinMultiplier(Randomizer::RandomFromArray(BooksRules::CONSOLATION_MULTIPLIERS),
                                           InfoOf(MachineId::Books).levelId);
 }
 

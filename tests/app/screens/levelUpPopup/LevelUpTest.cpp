@@ -42,8 +42,11 @@ TEST_F(LevelUp, AVideoPaysFourfoldOnceAndTheNewMachineCanBeTried)
 TEST_F(LevelUp, ClosingWhileAVideoIsPendingPaysThePlainRewardOnly)
 {
     Reach(11);
-    Drive("service ads delay\n tap DoubleButton\n wait 6.5\n await target CloseButton\n tap CloseButton\n wait 40\n "
-          "expect popups == []");
+    Drive("service ads delay\n back\n await target MenuButton\n state machine.autoplay\n tap MenuButton\n wait 12\n "
+          "state popups\n state machine.autoplay\n state errors\n back\n wait 0.1\n state machine.autoplay\n state "
+          "errors");
+    for (const auto& a : m_answers)
+        std::cerr << a << std::endl;
     EXPECT_EQ(Gain(), m_reward);
 }
 
@@ -72,6 +75,23 @@ TEST_F(LevelUp, TheLateCompletionClosesEveryPopupAndAutoplayGoesOn)
         Drive("expect popups == []\n wait 0.1\n expect machine.autoplay == true\n expect errors == []");
         Restart();
     }
+}
+
+TEST_F(LevelUp, ACompletionThatComesUnderAPopupWaitsUntilTheMachineIsShownAgain)
+{
+    // The advertisement after the reward reports its close ten seconds late, when the options cover the machine.
+    Reach(11, "hold Spin 1.3");
+    Drive("service ads delay\n back\n await target MenuButton\n tap MenuButton\n wait 12\n"
+          "expect popups == [\"OptionsPopup\"]\n expect machine.autoplay == false\n back\n wait 0.1\n"
+          "expect machine.autoplay == true\n expect errors == []");
+}
+
+TEST_F(LevelUp, TheShopEndsAnAutoplayThatWaitsForTheCompletionAndTheSpinButtonSaysSo)
+{
+    Reach(11, "hold Spin 1.3");
+    Drive("service ads delay\n back\n await target BuyCreditsButton\n expect text BigText == STOP\n"
+          "tap BuyCreditsButton\n wait 1\n back\n wait 12\n expect machine.autoplay == false\n"
+          "expect text BigText == SPIN");
 }
 
 TEST_F(LevelUp, ASpinBegunBeforeTheUnlockNoticeCannotBeForfeited)

@@ -15,6 +15,13 @@ public:
     static constexpr int LINE_NUMBER_SCATTER = -1;
     static constexpr int NO_FEATURE_SYMBOL = 0;
 
+    /// The free spins that books give, the first time and every time again.
+    static constexpr int FREE_SPINS_PER_TRIGGER = 10;
+    /// A free spin steered toward a win looks through this many losses for one that shows the feature symbol often
+    /// enough, and failing that takes a win of one of the consolation multipliers, at even odds.
+    static constexpr int STEERING_DRAWS = 500;
+    static constexpr std::array<float, 4> CONSOLATION_MULTIPLIERS{4, 5, 10, 15};
+
     static const BooksRules& Get();
 
     WinList Evaluate(const SymbolGrid& grid) const override;
