@@ -74,8 +74,12 @@ constexpr Rule RULES[] = {
 std::optional<std::string> ReadSettingsFile(const std::string& path)
 {
     // A named pipe would hold up the start until somebody wrote to it, and a folder would be passed over in silence.
+    // A link that has lost its target is a deployment's settings gone astray, not the absence of any.
     std::error_code error;
     const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found && std::filesystem::is_symlink(path, error))
+        throw std::runtime_error(fmt::format("{}: is a link to {}, which does not exist", path,
+                                             std::filesystem::read_symlink(path, error).string()));
     if (type == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (!error && type != std::filesystem::file_type::regular)

@@ -107,9 +107,16 @@ TEST_F(SettingsFile, OnlyARegularFileIsRead)
         << "a named pipe holds up nothing";
     std::filesystem::remove(Path());
 
-    Files::Replace(Path(), R"({"console": "off"})");
+    // A deployment whose link has lost its target would start on the defaults: no backend, and the console on.
+    std::filesystem::create_symlink(DataPath() + "/gone.json", Path());
+    EXPECT_THAT([this] { m_driver.Launch(); },
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr(Path() + ": is a link to " + DataPath() + "/gone.json, which does not exist")));
+
+    Files::Replace(DataPath() + "/gone.json", R"({"console": "off"})");
     m_driver.Launch();
     Drive("lobby");
+    EXPECT_EQ(Services::Get<DeploymentSettings>().Text("console"), "off") << "a link to a readable file is read";
 }
 } // namespace
 } // namespace glimmerpot
