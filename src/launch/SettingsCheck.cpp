@@ -90,11 +90,12 @@ std::optional<std::string> ReadSettingsFile(const std::string& path)
     return text;
 }
 
-void CheckSettings(const DeploymentSettings& settings, std::string_view source)
+void CheckSettings(const DeploymentSettings& settings)
 {
     for (const Rule& rule : RULES)
-        if (const std::string& value = settings.Text(std::string(rule.key));
-            !(value.empty() && rule.mayBeEmpty) && !rule.isValid(value))
-            throw std::runtime_error(fmt::format("{}: \"{}\" must be {}", source, rule.key, rule.expected));
+        if (const std::string key(rule.key);
+            !(settings.Text(key).empty() && rule.mayBeEmpty) && !rule.isValid(settings.Text(key)))
+            throw std::runtime_error(
+                fmt::format("{}: \"{}\" must be {}", settings.SourceOf(key), rule.key, rule.expected));
 }
 } // namespace glimmerpot

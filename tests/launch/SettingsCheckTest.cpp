@@ -24,11 +24,11 @@ using testing::ThrowsMessage;
 /// The message that the settings of the default file with this one value changed are refused with; empty if accepted.
 std::string RefusalOf(const std::string& key, const std::string& value)
 {
-    DeploymentSettings settings(Resources::Read("Resources/Settings.json"));
+    DeploymentSettings settings(Resources::Read("Resources/Settings.json"), "the defaults");
     settings.Override(nlohmann::json{{key, value}}.dump(), "settings.json");
     try
     {
-        CheckSettings(settings, "settings.json");
+        CheckSettings(settings);
         return {};
     }
     catch (const std::runtime_error& error)
@@ -77,6 +77,22 @@ TEST(SettingsCheck, UnusableValuesAreRefusedByNameAndWithoutTheirValue)
     };
     for (const auto& [key, value] : accepted)
         EXPECT_EQ(RefusalOf(key, value), "") << key << " = " << value;
+}
+
+TEST(SettingsCheck, ARefusalNamesWhereTheBadValueCameFrom)
+{
+    nlohmann::json defaults = nlohmann::json::parse(Resources::Read("Resources/Settings.json"));
+    defaults["makerUrl"] = "no address";
+    DeploymentSettings settings(defaults.dump(), "the built-in defaults");
+    settings.Override(R"({"console": "off"})", "settings.json");
+    EXPECT_THAT([&] { CheckSettings(settings); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("the built-in defaults: \"makerUrl\""), Not(HasSubstr("settings.json")))));
+
+    settings.Override(R"({"makerUrl": "https://maker.example"})", "settings.json");
+    settings.Override(R"({"iosAppId": "12a"})", "settings.json");
+    EXPECT_THAT([&] { CheckSettings(settings); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("settings.json: \"iosAppId\"")));
 }
 
 class SettingsFile : public GameTest
