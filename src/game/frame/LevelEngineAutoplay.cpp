@@ -105,6 +105,11 @@ void LevelEngine::RateUsComplete()
     PiggyClosedComplete();
 }
 
+void LevelEngine::NoticeComplete()
+{
+    PiggyClosedComplete();
+}
+
 void LevelEngine::PiggyClosedComplete()
 {
     if (_isWaitingToStartAutoSpin)
