@@ -26,7 +26,6 @@ struct SystemReason
 constexpr SystemReason SYSTEM_REASONS[] = {
     {ENOSPC, "the disk is full"},
     {EDQUOT, "the disk quota is used up"},
-    {EFBIG, "the file has reached the largest size allowed"},
 };
 
 class DamagedFile : public StorageError
@@ -176,15 +175,15 @@ std::string SqliteDatabase::Cause() const
 {
     sqlite3* connection = m_connection.get();
     const int code = sqlite3_errcode(connection);
-    if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL)
-        for (const auto& [error, cause] : SYSTEM_REASONS)
-            if (sqlite3_system_errno(connection) == error)
-                return std::string(cause);
+    const bool mayBeTheDisk = code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL;
+    for (const auto& [error, cause] : SYSTEM_REASONS)
+        if (mayBeTheDisk && sqlite3_system_errno(connection) == error)
+            return std::string(cause);
     if (code == SQLITE_FULL)
         return std::string(SYSTEM_REASONS[0].cause);
-    if (const std::size_t length = FullLength(m_path); code == SQLITE_CANTOPEN && length > LongestPath())
+    if (code == SQLITE_CANTOPEN && FullLength(m_path) > LongestPath())
         return fmt::format("the path is too long for the database, which takes at most {} characters (this one has {})",
-                           LongestPath(), length);
+                           LongestPath(), FullLength(m_path));
     return sqlite3_errmsg(connection);
 }
 } // namespace glimmerpot
