@@ -84,6 +84,7 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
         return EXIT_FAILURE;
     }
 }
+
 /// "--data-dir=" gives the option an empty value, which its check refuses. The parser alone would take the next
 /// argument for the value, and so another folder than the one that the command line seems to name.
 std::vector<std::string> CommandLine::Arguments(int argc, char** argv) const
