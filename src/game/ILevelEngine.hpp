@@ -44,6 +44,7 @@ public:
     virtual void ShowWinAnimationComplete(std::int64_t lastWinCredits) = 0;
     virtual void RateUsComplete() = 0;
     virtual void PiggyClosedComplete() = 0;
+    virtual void NoticeComplete() = 0;
 
     /// Sets the speed of the whole game: hurried, or else that of autoplay or of play by hand.
     virtual void RefreshTimeScale(bool isFastMode) = 0;

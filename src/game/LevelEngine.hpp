@@ -67,6 +67,7 @@ public:
     void LevelUpUnlockSlotComplete() override;
     void RateUsComplete() override;
     void PiggyClosedComplete() override;
+    void NoticeComplete() override;
 
     // Wins
 

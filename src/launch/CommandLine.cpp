@@ -5,11 +5,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 
 namespace glimmerpot
 {
@@ -26,12 +28,14 @@ CommandLine::~CommandLine() = default;
 void CommandLine::AddOption(const std::string& name, std::string& value, const std::string& help)
 {
     m_parser->add_option(name, value, help)->capture_default_str();
+    m_valueOptions.push_back(name);
 }
 
 void CommandLine::AddFolderOption(const std::string& name, std::string& value, const std::string& help)
 {
     const auto namesAFolder = [](const std::string& text) { return text.empty() ? "names no folder" : ""; };
     m_parser->add_option(name, value, help)->capture_default_str()->check(CLI::Validator(namesAFolder, ""));
+    m_valueOptions.push_back(name);
 }
 
 void CommandLine::AddOption(const std::string& name, std::uint64_t& value, const std::string& help)
@@ -46,6 +50,7 @@ void CommandLine::AddOption(const std::string& name, std::uint64_t& value, const
                    : std::string();
     };
     m_parser->add_option(name, value, help)->capture_default_str()->check(CLI::Validator(isWholeNumber, ""));
+    m_valueOptions.push_back(name);
 }
 
 void CommandLine::AddFlag(const std::string& name, bool& value, const std::string& help)
@@ -59,7 +64,7 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
     std::signal(SIGPIPE, SIG_IGN);
     try
     {
-        m_parser->parse(argc, argv);
+        m_parser->parse(Arguments(argc, argv));
         body();
         return EXIT_SUCCESS;
     }
@@ -78,5 +83,25 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& body)
             m_errorNotice(error.what());
         return EXIT_FAILURE;
     }
+}
+
+/// "--data-dir=" gives the option an empty value, which its check refuses. The parser alone would take the next
+/// argument for the value, and so another folder than the one that the command line seems to name.
+std::vector<std::string> CommandLine::Arguments(int argc, char** argv) const
+{
+    std::vector<std::string> arguments;
+    bool areOptions = true;
+    for (std::string argument : std::span(argv, static_cast<std::size_t>(argc)).subspan(1))
+    {
+        areOptions = areOptions && argument != "--";
+        std::string name = argument.substr(0, argument.size() - 1);
+        const bool hasNoValue =
+            areOptions && argument.ends_with('=') && std::ranges::find(m_valueOptions, name) != m_valueOptions.end();
+        arguments.push_back(hasNoValue ? std::move(name) : std::move(argument));
+        if (hasNoValue)
+            arguments.emplace_back();
+    }
+    std::ranges::reverse(arguments);
+    return arguments;
 }
 } // namespace glimmerpot

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace CLI
 {
@@ -35,7 +36,12 @@ public:
     int Run(int argc, char** argv, const std::function<void()>& body);
 
 private:
+    /// The arguments after the program's name, last first, as the parser takes them.
+    std::vector<std::string> Arguments(int argc, char** argv) const;
+
     std::string m_program;
+    /// Of the options that take a value.
+    std::vector<std::string> m_valueOptions;
     std::unique_ptr<CLI::App> m_parser;
     std::function<void(const std::string&)> m_errorNotice;
 };

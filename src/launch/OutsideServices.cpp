@@ -25,11 +25,14 @@
 #include "platform/services/DeploymentSettings.hpp"
 #include "platform/storage/DataDirectory.hpp"
 
+#include <fmt/core.h>
+
 namespace glimmerpot
 {
 namespace
 {
 constexpr const char* SETTINGS_FILE = "settings.json";
+constexpr const char* DEFAULT_SETTINGS = "Resources/Settings.json";
 constexpr const char* REMOTE_CONFIG = "remote-config";
 
 template <class Interface, class Service = Interface, class... Arguments>
@@ -49,11 +52,13 @@ void ProvideUnderBothNames(Arguments&&... arguments)
 
 const DeploymentSettings& ProvideSettings(const DataDirectory& directory)
 {
-    auto& settings = Provide<DeploymentSettings>(Resources::Read("Resources/Settings.json"));
+    auto& settings =
+        Provide<DeploymentSettings>(Resources::Read(DEFAULT_SETTINGS),
+                                    fmt::format("the built-in defaults in {}", Resources::Locate(DEFAULT_SETTINGS)));
     const std::string path = directory.PathOf(SETTINGS_FILE);
     if (const std::optional<std::string> overrides = ReadSettingsFile(path))
         settings.Override(*overrides, path);
-    CheckSettings(settings, path);
+    CheckSettings(settings);
     return settings;
 }
 

@@ -74,8 +74,12 @@ constexpr Rule RULES[] = {
 std::optional<std::string> ReadSettingsFile(const std::string& path)
 {
     // A named pipe would hold up the start until somebody wrote to it, and a folder would be passed over in silence.
+    // A link that has lost its target is a deployment's settings gone astray, not the absence of any.
     std::error_code error;
     const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found && std::filesystem::is_symlink(path, error))
+        throw std::runtime_error(fmt::format("{}: is a link to {}, which does not exist", path,
+                                             std::filesystem::read_symlink(path, error).string()));
     if (type == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (!error && type != std::filesystem::file_type::regular)
@@ -86,11 +90,12 @@ std::optional<std::string> ReadSettingsFile(const std::string& path)
     return text;
 }
 
-void CheckSettings(const DeploymentSettings& settings, std::string_view source)
+void CheckSettings(const DeploymentSettings& settings)
 {
     for (const Rule& rule : RULES)
-        if (const std::string& value = settings.Text(std::string(rule.key));
-            !(value.empty() && rule.mayBeEmpty) && !rule.isValid(value))
-            throw std::runtime_error(fmt::format("{}: \"{}\" must be {}", source, rule.key, rule.expected));
+        if (const std::string key(rule.key);
+            !(settings.Text(key).empty() && rule.mayBeEmpty) && !rule.isValid(settings.Text(key)))
+            throw std::runtime_error(
+                fmt::format("{}: \"{}\" must be {}", settings.SourceOf(key), rule.key, rule.expected));
 }
 } // namespace glimmerpot

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace glimmerpot
 {
@@ -14,6 +13,7 @@ std::optional<std::string> ReadSettingsFile(const std::string& path);
 
 /// Refuses values that the game could not use, so that a deployment hears of them at the start and not at the first
 /// purchase or connection.
-/// @throws std::runtime_error naming `source` and the setting, but never its value, since some are secrets.
-void CheckSettings(const DeploymentSettings& settings, std::string_view source);
+/// @throws std::runtime_error naming the setting and where its value came from, but never the value, since some are
+/// secrets.
+void CheckSettings(const DeploymentSettings& settings);
 } // namespace glimmerpot

@@ -84,7 +84,7 @@ TEST_F(StartUpTest, TheDataIdIsTheSaltedHashOfTheId)
 
 TEST(Settings, MistakesAreNamedWithoutQuotingValues)
 {
-    DeploymentSettings settings(R"({"key": "a"})");
+    DeploymentSettings settings(R"({"key": "a"})", "the defaults");
     for (const char* json : {R"({"kye": "secret"})", R"({"key": "secret)", R"({"key": ["secret"]})", "null"})
     {
         try

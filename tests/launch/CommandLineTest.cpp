@@ -44,6 +44,15 @@ TEST(CommandLine, AFolderMustBeNamedAndASeedMustBeAWholeNumberThatFits)
     EXPECT_THAT(noFolder.said, HasSubstr("--data-dir: names no folder"));
     EXPECT_THAT(noFolder.noticed, testing::ElementsAre(HasSubstr("--data-dir: names no folder")))
         << "a player who started the game from a menu sees it too";
+    for (const std::vector<std::string>& nothingAfterTheSign :
+         {std::vector<std::string>{"--data-dir=", "/games"}, {"--data-dir=", "--seed", "7"}, {"--data-dir="}})
+    {
+        const Outcome outcome = Parse(nothingAfterTheSign);
+        const std::string arguments = testing::PrintToString(nothingAfterTheSign);
+        EXPECT_NE(outcome.status, 0) << arguments;
+        EXPECT_THAT(outcome.said, HasSubstr("--data-dir: names no folder")) << arguments;
+        EXPECT_EQ(outcome.folder, "/default") << arguments << ": the next argument is not the folder";
+    }
     EXPECT_THAT(Parse({"--help"}).noticed, testing::IsEmpty());
     for (const char* seed : {"-1", "18446744073709551616", "7x", ""})
     {

@@ -24,11 +24,11 @@ using testing::ThrowsMessage;
 /// The message that the settings of the default file with this one value changed are refused with; empty if accepted.
 std::string RefusalOf(const std::string& key, const std::string& value)
 {
-    DeploymentSettings settings(Resources::Read("Resources/Settings.json"));
+    DeploymentSettings settings(Resources::Read("Resources/Settings.json"), "the defaults");
     settings.Override(nlohmann::json{{key, value}}.dump(), "settings.json");
     try
     {
-        CheckSettings(settings, "settings.json");
+        CheckSettings(settings);
         return {};
     }
     catch (const std::runtime_error& error)
@@ -79,6 +79,22 @@ TEST(SettingsCheck, UnusableValuesAreRefusedByNameAndWithoutTheirValue)
         EXPECT_EQ(RefusalOf(key, value), "") << key << " = " << value;
 }
 
+TEST(SettingsCheck, ARefusalNamesWhereTheBadValueCameFrom)
+{
+    nlohmann::json defaults = nlohmann::json::parse(Resources::Read("Resources/Settings.json"));
+    defaults["makerUrl"] = "no address";
+    DeploymentSettings settings(defaults.dump(), "the built-in defaults");
+    settings.Override(R"({"console": "off"})", "settings.json");
+    EXPECT_THAT([&] { CheckSettings(settings); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("the built-in defaults: \"makerUrl\""), Not(HasSubstr("settings.json")))));
+
+    settings.Override(R"({"makerUrl": "https://maker.example"})", "settings.json");
+    settings.Override(R"({"iosAppId": "12a"})", "settings.json");
+    EXPECT_THAT([&] { CheckSettings(settings); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("settings.json: \"iosAppId\"")));
+}
+
 class SettingsFile : public GameTest
 {
 protected:
@@ -107,9 +123,16 @@ TEST_F(SettingsFile, OnlyARegularFileIsRead)
         << "a named pipe holds up nothing";
     std::filesystem::remove(Path());
 
-    Files::Replace(Path(), R"({"console": "off"})");
+    // A deployment whose link has lost its target would start on the defaults: no backend, and the console on.
+    std::filesystem::create_symlink(DataPath() + "/gone.json", Path());
+    EXPECT_THAT([this] { m_driver.Launch(); },
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr(Path() + ": is a link to " + DataPath() + "/gone.json, which does not exist")));
+
+    Files::Replace(DataPath() + "/gone.json", R"({"console": "off"})");
     m_driver.Launch();
     Drive("lobby");
+    EXPECT_EQ(Services::Get<DeploymentSettings>().Text("console"), "off") << "a link to a readable file is read";
 }
 } // namespace
 } // namespace glimmerpot

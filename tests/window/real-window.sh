@@ -29,6 +29,11 @@ refused() {
     grep -qiE "$1" <<<"$output" || fail "expected \"$1\" but got: $output"
 }
 
+# width WINDOW: in pixels; "root" is the display's.
+width() {
+    if [ "$1" = root ]; then xwininfo -root; else xwininfo -id "$1"; fi | awk '/Width:/ { print $2 }'
+}
+
 light_pixels() { import -window "$1" png:- 2>/dev/null | convert - -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h)]' info:; }
 
 # refused_in_a_box MESSAGE COMMAND...: as refused, but on a display the message shows in a window too, and the
@@ -47,6 +52,7 @@ refused_in_a_box() {
         sleep 0.3
     done
     [ -z "${KEEP:-}" ] || import -window "$box" "$KEEP/refusal.png"
+    [ "$(width "$box")" -le "$(width root)" ] || fail "the refusal's window is wider than the display: ${*:2}"
     kill -0 "$refusal" || fail "the game did not wait for the refusal to be read"
     xdotool key --window "$box" Return
     wait "$refusal" || status=$?
@@ -102,6 +108,7 @@ end_spin() {
 
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$bin/glimmerpot" --data-dir "$data"
 refused_in_a_box "/dev/null/data" "$bin/glimmerpot" --data-dir /dev/null/data
+refused_in_a_box "the path is too long" "$bin/glimmerpot" --data-dir "$data/deep/$(printf '%0240d' 0)/$(printf '%0240d' 0)"
 echo "not a database, but somebody's coins" >"$data/preferences.db"
 echo given >"$data/ad-consent"
 

@@ -106,6 +106,11 @@ void LevelEngine::RateUsComplete()
     PiggyClosedComplete();
 }
 
+void LevelEngine::NoticeComplete()
+{
+    PiggyClosedComplete();
+}
+
 void LevelEngine::PiggyClosedComplete()
 {
     if (_isWaitingToStartAutoSpin)

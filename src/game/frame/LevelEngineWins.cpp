@@ -11,6 +11,7 @@
 #include "app/model/ProfileHelper.hpp"
 #include "app/screens/ListaTopScript.hpp"
 #include "app/screens/ScreenHolder.hpp"
+#include "app/screens/notices/NoticePopupView.hpp"
 #include "app/specialOffer/SpecialOfferManager.hpp"
 #include "game/LevelEngineBoss.hpp"
 #include "game/components/ListaBotScript.hpp"
@@ -160,7 +161,7 @@ void LevelEngine::AfterEverySpinActions(bool isFeatureSpin, bool featuregameEnd,
     // After a win it is the collect that shows the popups; a second one on top would end a paused autoplay.
     if (_currentWin > 0 || _isWin || winAnimationSequenceWasKilled || IsFeatureRunning())
         return;
-    if (!TryShowLevelUp() && TryShowPiggyBankFull())
+    if (!TryShowLevelUp() && (TryShowPiggyBankFull() || NoticePopupView::TellOwed()))
         PauseAutoSpin();
 }
 
@@ -181,7 +182,8 @@ void LevelEngine::AfterWinSpinActions(std::int64_t lastWinCredits)
 {
     if (TryShowLevelUp())
         return;
-    if (TryShowPiggyBankFull() || (lastWinCredits > 0 && RateUsMediator::Instance().TryShowRateDialog()))
+    if (TryShowPiggyBankFull() || (lastWinCredits > 0 && RateUsMediator::Instance().TryShowRateDialog()) ||
+        NoticePopupView::TellOwed())
         PauseAutoSpin();
 }
 

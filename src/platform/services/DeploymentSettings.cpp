@@ -25,15 +25,19 @@ std::map<std::string, std::string> Parse(std::string_view json, std::string_view
 }
 } // namespace
 
-DeploymentSettings::DeploymentSettings(std::string_view defaults) : m_values(Parse(defaults, "The default settings")) {}
+DeploymentSettings::DeploymentSettings(std::string_view defaults, std::string source)
+    : m_values(Parse(defaults, source)), m_defaultsSource(std::move(source))
+{
+}
 
-void DeploymentSettings::Override(std::string_view json, std::string_view source)
+void DeploymentSettings::Override(std::string_view json, const std::string& source)
 {
     for (auto& [key, value] : Parse(json, source))
     {
         if (!m_values.contains(key))
             throw std::runtime_error(fmt::format("{}: there is no setting \"{}\"", source, key));
         m_values[key] = std::move(value);
+        m_overriddenBy[key] = source;
     }
 }
 
@@ -43,6 +47,12 @@ const std::string& DeploymentSettings::Text(const std::string& key) const
     if (found == m_values.end())
         throw std::out_of_range(fmt::format("There is no setting \"{}\"", key));
     return found->second;
+}
+
+const std::string& DeploymentSettings::SourceOf(const std::string& key) const
+{
+    const auto found = m_overriddenBy.find(key);
+    return found == m_overriddenBy.end() ? m_defaultsSource : found->second;
 }
 
 std::string DeploymentSettings::BaseUrl(const std::string& key) const

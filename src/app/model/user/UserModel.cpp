@@ -21,6 +21,8 @@ namespace glimmerpot
 {
 namespace
 {
+constexpr const char* NOT_SAVED = "NOT SAVED";
+
 FirebaseDB& Cloud()
 {
     return *MainContextBootstrap::Instance().FirebaseDB;
@@ -220,7 +222,8 @@ void UserModel::RetryRefusedStore()
     const std::string refusal = preferences.RefusalReason();
     if (refusal.empty())
     {
-        m_isToldOfRefusal = false;
+        if (std::exchange(m_isToldOfRefusal, false))
+            NoticePopupView::Withdraw(NOT_SAVED);
         return;
     }
     if (Time::Real() >= m_nextStoreAttempt)
@@ -229,11 +232,10 @@ void UserModel::RetryRefusedStore()
         preferences.Flush();
     }
     if (_isProfileInitialized && !std::exchange(m_isToldOfRefusal, true))
-        NoticePopupView::Tell("NOT SAVED",
-                              fmt::format("Your progress cannot be saved right now.\n({})\n\nThe game keeps "
-                                          "trying and saves it as soon as it can. Quitting before then "
-                                          "loses what was played meanwhile.",
-                                          refusal));
+        NoticePopupView::Tell(NOT_SAVED, fmt::format("Your progress cannot be saved right now.\n({})\n\nThe game keeps "
+                                                     "trying and saves it as soon as it can. Quitting before then "
+                                                     "loses what was played meanwhile.",
+                                                     refusal));
 }
 
 void UserModel::OnApplicationPause(bool paused)

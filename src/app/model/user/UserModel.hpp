@@ -95,7 +95,8 @@ private:
     void OnApplicationPause(bool paused) override;
 
     bool IsSaveDue() const;
-    /// While the disk refuses the preferences, offers them again every few seconds, and tells the player once.
+    /// While the disk refuses the preferences, offers them again every few seconds, and tells the player once. The
+    /// notice is taken back when the disk takes them again.
     void RetryRefusedStore();
     /// After a profile that could not be read, when no cloud copy took its place.
     void TellOfNewStart() const;
@@ -113,6 +114,7 @@ private:
     bool m_isSigningIn = false;
     int m_saveHolds = 0;
     double m_nextStoreAttempt = 0;
+    /// The notice of this refusal has been asked for; it stays owed until the player has read it.
     bool m_isToldOfRefusal = false;
     /// The stored profile could not be read, and a new one stands in for it.
     bool m_replacesDamagedProfile = false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 
+#include <cerrno>
 #include <filesystem>
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -11,6 +12,21 @@ namespace glimmerpot
 namespace
 {
 constexpr int BUSY_TIMEOUT_MS = 2000;
+/// The longest name that SQLite gives a file of its own beside the database: the rollback journal's.
+constexpr std::string_view JOURNAL_SUFFIX = "-journal";
+
+/// SQLite calls a disk that refuses to grow a file either full or failing, depending on which file and which call
+/// met the refusal; the system's own reason tells them apart.
+struct SystemReason
+{
+    int error;
+    std::string_view cause;
+};
+
+constexpr SystemReason SYSTEM_REASONS[] = {
+    {ENOSPC, "the disk is full"},
+    {EDQUOT, "the disk quota is used up"},
+};
 
 class DamagedFile : public StorageError
 {
@@ -26,6 +42,19 @@ int Bind(sqlite3_stmt* statement, int index, std::string_view text)
 int Bind(sqlite3_stmt* statement, int index, std::int64_t number)
 {
     return sqlite3_bind_int64(statement, index, number);
+}
+
+/// How long the full path of a database may be, links resolved: SQLite refuses a file whose journal's path would be
+/// longer than its file system takes, and says no more than that it cannot open it.
+std::size_t LongestPath()
+{
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - JOURNAL_SUFFIX.size();
+}
+
+std::size_t FullLength(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(path, ignored).native().size();
 }
 
 SqliteDatabase::Row ReadRow(sqlite3_stmt* statement)
@@ -135,10 +164,26 @@ void SqliteDatabase::Transaction(const std::function<void()>& changes)
 
 void SqliteDatabase::Fail() const
 {
-    const std::string message = fmt::format("Cannot use {}: {}", m_path, sqlite3_errmsg(m_connection.get()));
     const int code = sqlite3_errcode(m_connection.get());
+    const std::string message = fmt::format("Cannot use {}: {}", m_path, Cause());
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
         throw DamagedFile(message);
     throw StorageError(message);
+}
+
+std::string SqliteDatabase::Cause() const
+{
+    sqlite3* connection = m_connection.get();
+    const int code = sqlite3_errcode(connection);
+    const bool mayBeTheDisk = code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_FULL;
+    for (const auto& [error, cause] : SYSTEM_REASONS)
+        if (mayBeTheDisk && sqlite3_system_errno(connection) == error)
+            return std::string(cause);
+    if (code == SQLITE_FULL)
+        return std::string(SYSTEM_REASONS[0].cause);
+    if (code == SQLITE_CANTOPEN && FullLength(m_path) > LongestPath())
+        return fmt::format("the path is too long for the database, which takes at most {} characters (this one has {})",
+                           LongestPath(), FullLength(m_path));
+    return sqlite3_errmsg(connection);
 }
 } // namespace glimmerpot

@@ -51,6 +51,8 @@ private:
     bool Open(const std::string& schema, Survives survives);
     void SetAside();
     [[noreturn]] void Fail() const;
+    /// Why the last call failed, in the player's words where SQLite's would mislead.
+    std::string Cause() const;
 
     std::string m_path;
     std::unique_ptr<sqlite3, Closer> m_connection;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <optional>
 #include <string_view>
 
 namespace glimmerpot
@@ -11,29 +10,30 @@ namespace
 {
 constexpr std::size_t LINE_LENGTH = 80;
 
-/// The box breaks lines only where the text does, and would grow wider than the display for a long message.
-std::string Wrapped(std::string text)
+/// The box breaks lines only where the text does, and would grow wider than the display for a long message. A line
+/// breaks at its last space or after its last slash, so that a long path breaks between its folders, and a word longer
+/// than a line wherever it has to.
+std::string Wrapped(std::string_view text)
 {
-    std::size_t lineStart = 0;
-    std::optional<std::size_t> lastSpace;
-    for (std::size_t at = 0; at < text.size(); ++at)
+    std::string lines;
+    while (text.size() > LINE_LENGTH || text.find('\n') != std::string_view::npos)
     {
-        if (text[at] == '\n')
+        if (const std::size_t newline = text.find('\n'); newline <= LINE_LENGTH)
         {
-            lineStart = at + 1;
-            lastSpace.reset();
+            lines.append(text.substr(0, newline + 1));
+            text.remove_prefix(newline + 1);
             continue;
         }
-        if (text[at] == ' ')
-            lastSpace = at;
-        if (at - lineStart >= LINE_LENGTH && lastSpace)
-        {
-            text[*lastSpace] = '\n';
-            lineStart = *lastSpace + 1;
-            lastSpace.reset();
-        }
+        const std::size_t space = text.rfind(' ', LINE_LENGTH);
+        const std::size_t slash = text.rfind('/', LINE_LENGTH - 1);
+        const bool atSpace =
+            space != std::string_view::npos && space > 0 && (slash == std::string_view::npos || space > slash);
+        const bool atSlash = !atSpace && slash != std::string_view::npos && slash > 0;
+        const std::size_t end = atSpace ? space : atSlash ? slash + 1 : LINE_LENGTH;
+        lines.append(text.substr(0, end)).push_back('\n');
+        text.remove_prefix(atSpace ? end + 1 : end);
     }
-    return text;
+    return lines.append(text);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "app/MainContextBootstrap.hpp"
+#include "app/model/ProfileHelper.hpp"
 #include "app/model/user/FirebaseDB.hpp"
 #include "app/model/user/UserModel.hpp"
 #include "app/screens/ScreenHolder.hpp"
@@ -12,7 +13,10 @@
 #include "tests/support/CloudTest.hpp"
 #include "tests/support/FullDisk.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace glimmerpot
 {
@@ -105,6 +109,39 @@ TEST_P(LocalSave, ProgressThatTheDiskRefusedIsStoredOnceThereIsRoomAndThePlayerI
     Crash();
     EXPECT_EQ(Json::Read<UserProfileVo>(StoredProfile()).SoftCurrency, balance);
     EXPECT_NE(balance, NEW_PLAYER_COINS);
+}
+
+TEST_P(LocalSave, TheNoticeOfARefusalThatAPopupClosedUnreadComesBackAtRestWhileTheRefusalLasts)
+{
+    for (const bool roomComesFirst : {false, true})
+    {
+        Play();
+        // In autoplay, one spin short of a level that unlocks no machine.
+        Drive(fmt::format("lobby\n set OrderingType 0\n set WelcomeBonusCollected 1\n set PlayerLevel 10\n"
+                          "set ExperienceCurrentLevel {}\n open Zozidida\n force 0\n hold Spin 1.3\n"
+                          "until LevelUpPopup",
+                          ProfileHelper::GetExperienceNeedForNextLevel(10) - 1));
+        std::optional<FullDisk> fullDisk(std::in_place);
+        Drive("set SoftCurrency 2000000\n wait 0.1");
+        AwaitTheDisk();
+        Drive("expect popups == [\"LevelUpPopup\", \"NoticePopup\"]");
+        // Autoplay takes the reward, and the level-up closes every popup as it leaves.
+        Drive("await popups == []");
+        if (roomComesFirst)
+        {
+            fullDisk.reset();
+            EXPECT_TRUE(Services::Get<IPreferences>().FlushDurably());
+            Drive("await machine.autoplay == true\n wait 20\n expect not popups has NoticePopup");
+        }
+        else
+        {
+            Drive("await popups has NoticePopup\n expect popups == [\"NoticePopup\"]\n"
+                  "expect machine.at_rest == true\n wait 1\n tap OkButton\n await machine.autoplay == true\n wait 20\n"
+                  "expect not popups has NoticePopup");
+        }
+        Quit();
+        std::filesystem::remove_all(DataPath(""));
+    }
 }
 
 TEST_P(LocalSave, ADamagedRecordIsNeverReplacedUntilItsCopyIsKept)

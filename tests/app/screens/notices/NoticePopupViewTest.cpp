@@ -31,4 +31,21 @@ TEST_F(NoticePopup, NoticesThatComeTogetherAreShownOneAfterAnother)
     Drive("back\nwait 1");
     EXPECT_FALSE(ScreenHolder::Instance().IsPopupOpen(NoticePopupView::ID));
 }
+TEST_F(NoticePopup, NoticesThatACloseAllTookAwayComeBackAtRestOnceEachUnlessWithdrawn)
+{
+    Drive("lobby");
+    NoticePopupView::Tell("FIRST", "one");
+    NoticePopupView::Tell("SECOND", "two");
+    NoticePopupView::Tell("THIRD", "three");
+    NoticePopupView::Tell("FIRST", "one, as it is now");
+    Drive("wait 1");
+    ScreenHolder::Instance().CloseAllPopups();
+    NoticePopupView::Withdraw("SECOND");
+
+    Drive("wait 1\n expect popups == [\"NoticePopup\"]");
+    EXPECT_EQ(Shown(), "FIRST: one, as it is now");
+    Drive("back\n wait 1");
+    EXPECT_EQ(Shown(), "THIRD: three");
+    Drive("tap OkButton\n wait 5\n expect popups == []");
+}
 } // namespace glimmerpot

@@ -101,6 +101,33 @@ TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten)
         EXPECT_TRUE(directory.Read(file + ".damaged-" + std::to_string(number++)) == bytes);
 }
 
+/// SQLite only says that it cannot open a file whose path is longer than it takes, as if the folder were missing.
+TEST_F(PreferencesTest, APathTooLongForTheDatabaseIsRefusedAsSuch)
+{
+    std::size_t longestOpened = 0;
+    std::size_t shortestRefused = std::string::npos;
+    for (std::size_t length = 480; length <= 530; ++length)
+    {
+        // Folders of at most a hundred characters each, and a file name that makes up the rest.
+        std::string path = folder.Path();
+        while (path.size() + 101 + 10 < length)
+            path += '/' + std::string(100, 'd');
+        std::filesystem::create_directories(path);
+        path += '/' + std::string(length - path.size() - 4, 'f') + ".db";
+        try
+        {
+            SqlitePreferences{path};
+            longestOpened = std::max(longestOpened, length);
+        }
+        catch (const StorageError& error)
+        {
+            EXPECT_THAT(error.what(), testing::HasSubstr(path + ": the path is too long for the database")) << length;
+            shortestRefused = std::min(shortestRefused, length);
+        }
+    }
+    EXPECT_EQ(longestOpened + 1, shortestRefused) << "every path up to the limit opens, and none beyond it";
+}
+
 TEST_F(PreferencesTest, ADirectoryInUseOrOutOfReachIsRefused)
 {
     const std::string other = directory.PathOf("other");
