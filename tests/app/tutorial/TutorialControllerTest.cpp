@@ -5,6 +5,7 @@
 #include "tools/drive/Pointer.hpp"
 #include "tools/drive/PopupIds.hpp"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace glimmerpot
@@ -99,7 +100,7 @@ TEST_F(TutorialOverlay, EveryPopupOpenedOverOneClosesByItsOwnButtonsAndUncoversI
         if (id == "AllwaysOnlinePopup")
             continue;
         Drive(fmt::format("show {0}\n until {0} 1\n wait 1", id));
-        CloseByTaps();
+        ASSERT_NO_FATAL_FAILURE(CloseByTaps());
         Drive("await target TutorialSpot");
         EXPECT_EQ(SpotOf("TutorialFirstSpin"), spot);
     }
