@@ -2,6 +2,7 @@
 
 #include "External_Assets/Utils/input/SaveMouseDown.hpp"
 #include "app/screens/IScreenView.hpp"
+#include "app/tutorial/OverlayAnchor.hpp"
 #include "platform/scene/Attributes.hpp"
 #include "platform/scene/ComponentRegistry.hpp"
 #include "platform/scene/Scene.hpp"
@@ -55,9 +56,13 @@ void RectView::FindTarget()
     if (!m_target)
         m_target = Scene::Current().Root().Find(m_targetPath);
     // The top bar, for one, goes from screen to screen.
-    if (m_target)
-        if (Node* view = OutermostViewAbove(*m_target))
-            m_view = view;
+    Node* view = m_target ? OutermostViewAbove(*m_target) : nullptr;
+    if (!view || view == m_view.Get())
+        return;
+    m_view = view;
+    Signal<>& showing = view->GetOrAddComponent<OverlayAnchor>().SignalShowingChanged;
+    if (!showing.HasListener(this))
+        showing.AddListener(this, [this] { Refresh(); });
 }
 
 /// Views opened later come after it among the view's siblings, and cover it.
