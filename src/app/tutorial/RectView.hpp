@@ -5,26 +5,28 @@
 
 namespace glimmerpot
 {
-/// A tutorial overlay: darkens and blocks the canvas but for a hole, which follows a node of some view. While that
-/// node is hidden, by a popup for instance, the overlay steps aside.
+/// A tutorial overlay: darkens and blocks the canvas but for a hole over a node of some view. It stands right in front
+/// of that view, so that popups opened over the view cover the overlay as well, and it shows while the view does. The
+/// hole follows the node while the node is shown and otherwise stays at its last place, so that it is there again,
+/// ready for its tap, once the popups over it have closed.
 class RectView : public Component
 {
 public:
-    /// Whether it covers the canvas at the moment.
-    bool IsShowing() const { return m_content->IsActiveInHierarchy(); }
+    /// Takes its place and its hole at once; they are kept up to date every frame as well.
+    void Refresh();
 
     /// The hole was clicked.
     Signal<> VIEW_PORT_CLICK;
-    /// It has stepped aside, or come back.
-    Signal<> SignalShowingChanged;
 
 private:
     /// Reads "target", a path of names from the scene's root, and "padding" around that node.
     void Configure(const Attributes& attributes) override;
     void Awake() override;
-    void OnEnable() override { FollowTarget(); }
-    void Update() override { FollowTarget(); }
+    void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
 
+    void FindTarget();
+    void StandInFrontOfView();
     void FollowTarget();
     void CutHole(const Rect& hole);
     void Place(std::string_view part, const Rect& area);
@@ -32,7 +34,11 @@ private:
     std::string m_targetPath;
     Vec2 m_padding{8, 8};
     Handle<Node> m_target;
+    /// The outermost view that holds the target.
+    Handle<Node> m_view;
     Node* m_content = nullptr;
+    bool m_hasHole = false;
     Rect _VisibleRect;
+    Rect m_cutWithin;
 };
 } // namespace glimmerpot

@@ -73,7 +73,12 @@ constexpr std::pair<std::string_view, void (*)()> ACTIONS[] = {
 
 void TutorialController::Awake()
 {
-    ScreenHolder::Instance().SIGNAL_SCREEN_CHANGED.AddListener(this, [this](const std::string& id) { SetScreen(id); });
+    ScreenHolder::Instance().SIGNAL_SCREEN_CHANGED.AddListener(this, [this](const std::string& id) {
+        SetScreen(id);
+        // At once: a popup that closes may uncover the overlay's view in the middle of the frame.
+        if (auto* view = _CurrentTutorial ? _CurrentTutorial->GetComponent<RectView>() : nullptr)
+            view->Refresh();
+    });
 }
 
 void TutorialController::ActionStartApplication()
@@ -103,7 +108,7 @@ void TutorialController::ShowTutorialGameObject(const std::string& path)
         _CurrentTutorial->SetActive(false);
     _CurrentTutorial = overlay;
     overlay->SetActive(true);
-    GuardBackKey();
+    ScreenHolder::Instance().DisableBackButton(true);
 }
 
 void TutorialController::ClickOnPortView(const std::string& tutorialPrefrabId)
@@ -134,26 +139,19 @@ Node* TutorialController::OverlayFor(const std::string& path)
         return overlay.Get();
     overlay = LoadResourcesCache::Instance().LoadAndInit(path, GetNode());
     if (auto* view = overlay ? overlay->GetComponent<RectView>() : nullptr)
-    {
         view->VIEW_PORT_CLICK.AddListener(this, [this, path] { ClickOnPortView(path); });
-        view->SignalShowingChanged.AddListener(this, [this] { GuardBackKey(); });
-    }
     return overlay.Get();
 }
 
+/// Gives the back key back before the overlay's action, which may bring up the next overlay.
 void TutorialController::HideOverlay()
 {
-    if (_CurrentTutorial)
-        _CurrentTutorial->SetActive(false);
-    _CurrentTutorial = nullptr;
     m_LastPrefaId.clear();
-    GuardBackKey();
-}
-
-void TutorialController::GuardBackKey() const
-{
-    const RectView* view = _CurrentTutorial ? _CurrentTutorial->GetComponent<RectView>() : nullptr;
+    if (!_CurrentTutorial)
+        return;
+    _CurrentTutorial->SetActive(false);
+    _CurrentTutorial = nullptr;
     if (ScreenHolder* navigator = ScreenHolder::Find())
-        navigator->DisableBackButton(view && view->IsShowing());
+        navigator->DisableBackButton(false);
 }
 } // namespace glimmerpot

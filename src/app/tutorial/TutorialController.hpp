@@ -8,7 +8,8 @@
 namespace glimmerpot
 {
 /// Leads a new player through choosing a machine, the first spin and the free bonuses. Each overlay leaves one spot
-/// open; a tap on it does what the control beneath would do. Disabled, it shows none and wants none.
+/// open; a tap on it does what the control beneath would do. An overlay stays up until that tap, under whatever
+/// screens and popups open meanwhile, and the back key does nothing as long. Disabled, it shows none and wants none.
 class TutorialController : public Component, public Singleton<TutorialController>
 {
 public:
@@ -44,7 +45,6 @@ private:
 
     Node* OverlayFor(const std::string& path);
     void HideOverlay();
-    void GuardBackKey() const;
 
     std::map<std::string, Handle<Node>> _Tutorials;
     Handle<Node> _CurrentTutorial;
