@@ -28,7 +28,7 @@ void LevelEngine::Init()
     ListaBot->BetMinusButton->SignalClick.AddListener(this, [this] { SazkaMinusButtonClick(); });
     ListaBot->RiskButton->SignalClick.AddListener(this, [this] { RiskButtonClick(); });
     NaplnValce();
-    InitValce();
+    InitValce(false);
     m_playerLevel = ProfileHelper::GetPlayerLevel();
     ProfileHelper::SIGNAL_USER_PROFILE_CHANGED().AddListener(this, [this] { FollowPlayerLevel(); });
     ListaBot->RefreshWin(false, 0);
@@ -45,7 +45,7 @@ void LevelEngine::NaplnValce()
     throw std::logic_error("LevelEngine/NaplnValce is not implemented");
 }
 
-void LevelEngine::InitValce()
+void LevelEngine::InitValce(bool /*isGeneratorMode*/)
 {
     throw std::logic_error("LevelEngine/InitValce is not implemented");
 }

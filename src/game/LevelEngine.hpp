@@ -90,8 +90,8 @@ protected:
     virtual void DefineLines();
     /// Gives every reel a freshly drawn turning strip and a column to stop on. Every machine has to.
     virtual void NaplnValce();
-    /// Builds the reels and listens to their stops. Every machine has to.
-    virtual void InitValce();
+    /// Builds the reels and listens to their stops, with a button on each cell in generator mode. Every machine has to.
+    virtual void InitValce(bool isGeneratorMode);
 
     /// Starts showing the wins. They add to the current win only while `_isCountingWin` is set.
     virtual void ZobrazVyherneKombinacie() = 0;

@@ -42,11 +42,12 @@ void SlotMachine::NaplnValce()
     _valce.Fill(Rules().NaplnValce(m_filler));
 }
 
-void SlotMachine::InitValce()
+void SlotMachine::InitValce(bool isGeneratorMode)
 {
     for (int reel = 0; reel < _valce.Count(); ++reel)
     {
-        _valce[reel].Init(m_setup.cellTemplate, m_setup.itemHeight, Rules().Info().rows, m_setup.pinsCells, false);
+        _valce[reel].Init(m_setup.cellTemplate, m_setup.itemHeight, Rules().Info().rows, m_setup.pinsCells,
+                          isGeneratorMode);
         _valce[reel].SignalRotationFinished.AddListener(
             this, [this, reel](ValecScript&) { SpinValecSequenceComplete(reel); });
     }

@@ -92,7 +92,7 @@ protected:
 
 private:
     void NaplnValce() override;
-    void InitValce() override;
+    void InitValce(bool isGeneratorMode) override;
 
     void Spin();
     void ChargeBet();

@@ -42,11 +42,8 @@ TEST_F(LevelUp, AVideoPaysFourfoldOnceAndTheNewMachineCanBeTried)
 TEST_F(LevelUp, ClosingWhileAVideoIsPendingPaysThePlainRewardOnly)
 {
     Reach(11);
-    Drive("service ads delay\n back\n await target MenuButton\n state machine.autoplay\n tap MenuButton\n wait 12\n "
-          "state popups\n state machine.autoplay\n state errors\n back\n wait 0.1\n state machine.autoplay\n state "
-          "errors");
-    for (const auto& a : m_answers)
-        std::cerr << a << std::endl;
+    Drive("service ads delay\n tap DoubleButton\n wait 6.5\n await target CloseButton\n tap CloseButton\n wait 40\n "
+          "expect popups == []");
     EXPECT_EQ(Gain(), m_reward);
 }
 
