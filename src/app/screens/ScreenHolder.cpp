@@ -12,6 +12,7 @@
 #include "platform/ui/Image.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace glimmerpot
 {
@@ -54,10 +55,7 @@ void ScreenHolder::ShowScreen(std::string_view screenId, ViewParams initParams)
         return;
     // One lower in the stack moves to the top. A second place would outlive the close by id that the view expects.
     if (item->IsPopup)
-    {
-        std::erase(_openedPopups, item);
-        _openedPopups.push_back(item);
-    }
+        MoveToTop(item);
     SIGNAL_SCREEN_ALOCATED.Dispatch(item->ScreenId);
 
     BehindOverlayIf(!item->Screen && item->FirstTimePreloader, [=, this] {
@@ -68,6 +66,16 @@ void ScreenHolder::ShowScreen(std::string_view screenId, ViewParams initParams)
         std::erase(_openedPopups, item);
         HideLoading();
     });
+}
+
+/// Those that it passes over were pictured with it under them, and take a new picture when they come back to the front.
+void ScreenHolder::MoveToTop(const Item& popup)
+{
+    if (const auto place = std::ranges::find(_openedPopups, popup); place != _openedPopups.end())
+        for (auto above = std::next(place); above != _openedPopups.end(); ++above)
+            (*above)->IsBackdropOutdated = true;
+    std::erase(_openedPopups, popup);
+    _openedPopups.push_back(popup);
 }
 
 ScreenHolder::Item ScreenHolder::FindOrRegisterPopup(std::string_view screenId)
@@ -115,6 +123,7 @@ void ScreenHolder::OpenPopup(const Item& item, const ViewParams& initParams)
     HideLoading();
     IScreenView& view = item->GetScreenView();
     view.RenderBackground(false);
+    item->IsBackdropOutdated = false;
     view.Init(initParams);
     if (!isOnTop())
         return;
@@ -213,17 +222,18 @@ void ScreenHolder::ShowFrontView(bool announceEvenIfShown)
     if (!front || !front->Screen || (front->Screen->IsActive() && !announceEvenIfShown))
         return;
     if (front->IsPopup)
-        RetakeFreedBackdrop(front);
+        RetakeOutdatedBackdrop(front);
     front->Screen->SetActive(true);
     SIGNAL_SCREEN_CHANGED.Dispatch(front->ScreenId);
 }
 
-/// A popup never comes back to the front over black: should its backdrop have been freed while it stayed open, it
-/// takes a new one of what lies under it.
-void ScreenHolder::RetakeFreedBackdrop(const Item& popup)
+/// A popup never comes back to the front over black, nor over a picture of one that has since moved above it: should
+/// its backdrop have been freed or outdated while it stayed open, it takes a new one of what lies under it.
+void ScreenHolder::RetakeOutdatedBackdrop(const Item& popup)
 {
     const auto* backdrop = popup->Screen->GetComponentInChildren<BlurredBackdrop>();
-    if (!backdrop || backdrop->GetImage().IsEnabled())
+    const bool isOutdated = std::exchange(popup->IsBackdropOutdated, false);
+    if (!backdrop || (backdrop->GetImage().IsEnabled() && !isOutdated))
         return;
     const bool hidesUnder = popup->HideScreensUnder;
     if (hidesUnder)

@@ -86,6 +86,7 @@ private:
 
     void Update() override;
 
+    void MoveToTop(const Item& popup);
     Item FindOrRegisterPopup(std::string_view screenId);
     void BehindOverlayIf(bool wanted, std::function<void()> step);
     bool CreateView(ScreenItem& item);
@@ -96,7 +97,7 @@ private:
     void RevealViewsUnder(const ScreenItem& popup, bool shown);
     void ClosePopUp(Item item, bool actionCloseAll);
     void ShowFrontView(bool announceEvenIfShown);
-    void RetakeFreedBackdrop(const Item& popup);
+    void RetakeOutdatedBackdrop(const Item& popup);
     void AdvancePurchasesIfIdle() const;
 
     Handle<ListaTopScript> _listaTop;

@@ -18,6 +18,8 @@ struct ScreenItem
     bool InitPreloader = false;
     /// Making the view waits a moment behind the loading overlay.
     bool FirstTimePreloader = false;
+    /// Its backdrop pictures a popup that has since moved above it.
+    bool IsBackdropOutdated = false;
 
     IScreenView& GetScreenView() const { return Screen->RequireComponent<IScreenView>(); }
 };

@@ -5,6 +5,8 @@
 
 #include "tests/support/GameTest.hpp"
 
+#include <map>
+
 namespace glimmerpot
 {
 namespace
@@ -58,13 +60,23 @@ TEST_F(Navigator, APopupOnTopIsNotStackedAgainAndOneLowerDownMovesToTheTop)
     EXPECT_EQ(Shown(), "MainMenuScreen");
 }
 
+/// Each comes back in view over a picture of what lies under it. Those that a popup moves over were pictured with it
+/// under them, and take new pictures.
 TEST_F(Navigator, APopupMovedToTheTopAndThoseUnderItComeBackInViewOverTheirBackdrops)
 {
+    const auto picture = [](const char* id) {
+        return Root().Require(id).GetComponentInChildren<BlurredBackdrop>()->GetImage().GetSprite();
+    };
+    std::map<std::string, Sprite> before;
+    for (const char* id : {"OptionsPopup", "ExitGamePopup", "CreditsPopup"})
+        before[id] = picture(id);
+
     Screens().ShowScreen("OptionsPopup");
     for (const char* front : {"OptionsPopup", "ExitGamePopup", "CreditsPopup"})
     {
         EXPECT_EQ(Shown(), front);
         EXPECT_TRUE(Root().Require(front).GetComponentInChildren<BlurredBackdrop>()->GetImage().IsEnabled()) << front;
+        EXPECT_FALSE(picture(front) == before[front]) << front;
         Screens().CloseLastPopup(true);
     }
     EXPECT_EQ(Shown(), "MainMenuScreen");
@@ -73,6 +85,11 @@ TEST_F(Navigator, APopupMovedToTheTopAndThoseUnderItComeBackInViewOverTheirBackd
     Drive("show OptionsPopup\n show CreditsPopup\n show OptionsPopup");
     Screens().ClosePopup("OptionsPopup");
     EXPECT_EQ(Shown(), "CreditsPopup");
+    // Under one that only opened and closed, the picture stays.
+    const Sprite kept = picture("CreditsPopup");
+    Screens().ShowScreen("ExitGamePopup");
+    Screens().CloseLastPopup();
+    EXPECT_TRUE(picture("CreditsPopup") == kept);
     Screens().CloseLastPopup();
     EXPECT_EQ(Shown(), "MainMenuScreen");
 }
