@@ -78,6 +78,8 @@ void RectView::StandInFrontOfView()
         self.SetSiblingIndex(place < view ? view : view + 1);
 }
 
+/// Measured from the node rather than written in the template: the canvas stretches to the window's shape, and the
+/// controls go with their anchors.
 void RectView::FollowTarget()
 {
     if (!m_target || !m_target->IsActiveInHierarchy())

@@ -14,6 +14,8 @@ class RectView : public Component
 public:
     /// Takes its place and its hole at once; they are kept up to date every frame as well.
     void Refresh();
+    /// The view that it darkens, once its node has been found.
+    const Node* DarkenedView() const { return m_view.Get(); }
 
     /// The hole was clicked.
     Signal<> VIEW_PORT_CLICK;

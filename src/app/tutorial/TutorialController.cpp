@@ -73,12 +73,14 @@ constexpr std::pair<std::string_view, void (*)()> ACTIONS[] = {
 
 void TutorialController::Awake()
 {
-    ScreenHolder::Instance().SIGNAL_SCREEN_CHANGED.AddListener(this, [this](const std::string& id) {
+    ScreenHolder& navigator = ScreenHolder::Instance();
+    navigator.SIGNAL_SCREEN_CHANGED.AddListener(this, [this](const std::string& id) {
         SetScreen(id);
         // At once: a popup that closes may uncover the overlay's view in the middle of the frame.
         if (auto* view = _CurrentTutorial ? _CurrentTutorial->GetComponent<RectView>() : nullptr)
             view->Refresh();
     });
+    navigator.SIGNAL_CLOSE_POPUP.AddListener(this, [this](const std::string& id, bool) { CloseWithPopup(id); });
 }
 
 void TutorialController::ActionStartApplication()
@@ -92,8 +94,18 @@ void TutorialController::SetScreen(std::string_view screenId)
         ShowTutorialGameObject(SELECT_GAME);
     else if (screenId == ScreenHolder::LOBBY_ID && IsTutorialCollectFreeSpinAvaiable())
         ShowTutorialGameObject(COLLECT);
-    else if (screenId == ScreenHolder::LEVEL_ID && ProfileHelper::Profile().TutorialStep == CHOSE_MACHINE)
+    // A machine that could not be loaded leaves no SPIN to point at.
+    else if (screenId == ScreenHolder::LEVEL_ID && ProfileHelper::Profile().TutorialStep == CHOSE_MACHINE &&
+             LevelScreenView::RunningMachine())
         ShowTutorialGameObject(FIRST_SPIN);
+}
+
+void TutorialController::OnDisable()
+{
+    const bool wasUp = _CurrentTutorial.Get() != nullptr;
+    HideOverlay();
+    if (wasUp)
+        ReleaseBackKey();
 }
 
 void TutorialController::ShowTutorialGameObject(const std::string& path)
@@ -118,6 +130,7 @@ void TutorialController::ClickOnPortView(const std::string& tutorialPrefrabId)
     for (const auto& [path, action] : ACTIONS)
         if (path == tutorialPrefrabId)
             action();
+    ReleaseBackKey();
     ProfileHelper::Profile().Save();
 }
 
@@ -143,15 +156,31 @@ Node* TutorialController::OverlayFor(const std::string& path)
     return overlay.Get();
 }
 
-/// Gives the back key back before the overlay's action, which may bring up the next overlay.
+/// An overlay in a popup points at a control of that one showing of it. Once the popup is closed, by a reward that
+/// closes every popup for one, nothing of it is left to point at: the overlay goes too, the back key works again, and
+/// the popup asks for the overlay anew the next time that it opens, if it is still due then.
+void TutorialController::CloseWithPopup(const std::string& popupId)
+{
+    const auto* overlay = _CurrentTutorial ? _CurrentTutorial->GetComponent<RectView>() : nullptr;
+    const ScreenHolder::Item popup = ScreenHolder::Instance().GetScreenById(popupId);
+    if (!overlay || !popup || !popup->Screen || overlay->DarkenedView() != popup->Screen.Get())
+        return;
+    HideOverlay();
+    ReleaseBackKey();
+}
+
 void TutorialController::HideOverlay()
 {
     m_LastPrefaId.clear();
-    if (!_CurrentTutorial)
-        return;
-    _CurrentTutorial->SetActive(false);
+    if (_CurrentTutorial)
+        _CurrentTutorial->SetActive(false);
     _CurrentTutorial = nullptr;
-    if (ScreenHolder* navigator = ScreenHolder::Find())
+}
+
+/// Unless an overlay has come up meanwhile: the action of a tap may bring up the next one.
+void TutorialController::ReleaseBackKey() const
+{
+    if (ScreenHolder* navigator = ScreenHolder::Find(); navigator && !_CurrentTutorial)
         navigator->DisableBackButton(false);
 }
 } // namespace glimmerpot

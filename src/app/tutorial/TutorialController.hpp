@@ -9,7 +9,8 @@ namespace glimmerpot
 {
 /// Leads a new player through choosing a machine, the first spin and the free bonuses. Each overlay leaves one spot
 /// open; a tap on it does what the control beneath would do. An overlay stays up until that tap, under whatever
-/// screens and popups open meanwhile, and the back key does nothing as long. Disabled, it shows none and wants none.
+/// screens and popups open meanwhile, and the back key does nothing as long; one in a popup goes when that popup is
+/// closed. Disabled, it shows none and wants none.
 class TutorialController : public Component, public Singleton<TutorialController>
 {
 public:
@@ -41,10 +42,12 @@ public:
 
 private:
     void Awake() override;
-    void OnDisable() override { HideOverlay(); }
+    void OnDisable() override;
 
     Node* OverlayFor(const std::string& path);
+    void CloseWithPopup(const std::string& popupId);
     void HideOverlay();
+    void ReleaseBackKey() const;
 
     std::map<std::string, Handle<Node>> _Tutorials;
     Handle<Node> _CurrentTutorial;

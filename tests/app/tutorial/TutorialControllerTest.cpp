@@ -1,4 +1,6 @@
 #include "app/screens/ScreenHolder.hpp"
+#include "app/screens/cityBuilder/defSlots/SlotsFactory.hpp"
+#include "app/screens/levelScreen/LevelScreenView.hpp"
 #include "app/screens/notices/NoticePopupView.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "tests/support/GameTest.hpp"
@@ -84,6 +86,29 @@ TEST_F(TutorialOverlay, TheBackKeyDoesNothingWhileOneIsUpAndWorksRightAfterItsTa
 {
     Drive("lobby\n hints on\n show ShopPopup\n await target TutorialSpot\n back\n wait 1\n"
           "expect popups == [\"ShopPopup\"]\n tap TutorialSpot\n back\n wait 1\n expect popups == []");
+}
+
+// A purchase that the store delivers late, while the overlay waits: claiming its reward closes every popup.
+TEST_F(TutorialOverlay, OneInTheShopGoesWithTheShopAndComesBackWhenTheShopOpensAgain)
+{
+    // Past the level up to which the lobby points at the hourly bonus, and the shop's bonus never collected.
+    Drive("lobby\n hints on\n set PlayerLevel 30\n tap BuyCreditsButton\n await target TutorialSpot\n"
+          "buy SHOP_ITEM_1\n wait 1\n tap SandboxBuy\n await target ClaimButton\n tap ClaimButton\n wait 2\n"
+          "expect popups == []\n expect not shown TutorialCollectShopBonus\n back\n wait 1\n"
+          "expect popups == [\"ExitGamePopup\"]\n tap NoButton\n wait 1\n"
+          "tap BuyCreditsButton\n await target TutorialSpot\n back\n wait 1\n expect popups == [\"ShopPopup\"]\n"
+          "tap TutorialSpot\n expect profile.ShopBonusCollected == 1");
+}
+
+TEST_F(TutorialOverlay, NoneForTheFirstSpinWhenTheMachineCouldNotBeLoaded)
+{
+    Drive("lobby\n hints on\n set TutorialStep 1");
+    // The level screen holds on to the record until another machine is chosen.
+    static SlotsDefinition missing = *SlotsFactory::GetDefinitions().front();
+    missing._LevelPrefabId = "Levels/Missing";
+    LevelScreenView::Open(missing);
+    Drive("until LevelScreen\n wait 1\n expect not shown TutorialFirstSpin\n tap BackButton\n until MainMenuScreen\n"
+          "await target MenuButton\n back\n wait 1\n expect popups == [\"ExitGamePopup\"]");
 }
 
 TEST_F(TutorialOverlay, EveryPopupOpenedOverOneClosesByItsOwnButtonsAndUncoversItsSpot)
