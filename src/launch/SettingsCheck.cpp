@@ -69,6 +69,17 @@ constexpr Rule RULES[] = {
     {"storePublicKey", IsPublicKey, "an RSA public key, DER in base64", true},
     {"secondStorePublicKey", IsPublicKey, "an RSA public key, DER in base64", true},
 };
+
+/// Where a chain of links ends: the first path along it that is no link, each relative one taken from its own folder.
+std::filesystem::path EndOfLinks(std::filesystem::path path)
+{
+    constexpr int MOST_LINKS = 40;
+    std::error_code error;
+    for (int links = 0; links < MOST_LINKS && std::filesystem::is_symlink(path, error); ++links)
+        path =
+            std::filesystem::weakly_canonical(path.parent_path(), error) / std::filesystem::read_symlink(path, error);
+    return path.lexically_normal();
+}
 } // namespace
 
 std::optional<std::string> ReadSettingsFile(const std::string& path)
@@ -78,15 +89,15 @@ std::optional<std::string> ReadSettingsFile(const std::string& path)
     std::error_code error;
     const auto type = std::filesystem::status(path, error).type();
     if (type == std::filesystem::file_type::not_found && std::filesystem::is_symlink(path, error))
-        throw std::runtime_error(fmt::format("{}: is a link to {}, which does not exist", path,
-                                             std::filesystem::read_symlink(path, error).string()));
+        throw std::runtime_error(
+            fmt::format("{}: is a link to {}, which does not exist", path, EndOfLinks(path).string()));
     if (type == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (!error && type != std::filesystem::file_type::regular)
         throw std::runtime_error(fmt::format("{}: is not a file", path));
     std::optional<std::string> text = error ? std::nullopt : Files::Read(path);
     if (!text)
-        throw std::runtime_error(fmt::format("{}: cannot be read", path));
+        throw std::runtime_error(fmt::format("{}: cannot be read{}", path, error ? ": " + error.message() : ""));
     return text;
 }
 

@@ -123,13 +123,15 @@ TEST_F(SettingsFile, OnlyARegularFileIsRead)
         << "a named pipe holds up nothing";
     std::filesystem::remove(Path());
 
-    // A deployment whose link has lost its target would start on the defaults: no backend, and the console on.
-    std::filesystem::create_symlink(DataPath() + "/gone.json", Path());
-    EXPECT_THAT([this] { m_driver.Launch(); },
-                ThrowsMessage<std::runtime_error>(
-                    HasSubstr(Path() + ": is a link to " + DataPath() + "/gone.json, which does not exist")));
+    // A deployment whose link has lost its target would start on the defaults: no backend, and the console on. The
+    // message names the file that is missing, at the end of the links.
+    std::filesystem::create_symlink("linked.json", Path());
+    std::filesystem::create_symlink("gone.json", DataPath() + "/linked.json");
+    const std::string gone = std::filesystem::weakly_canonical(DataPath()).string() + "/gone.json";
+    EXPECT_THAT([this] { m_driver.Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr(
+                                                   Path() + ": is a link to " + gone + ", which does not exist")));
 
-    Files::Replace(DataPath() + "/gone.json", R"({"console": "off"})");
+    Files::Replace(gone, R"({"console": "off"})");
     m_driver.Launch();
     Drive("lobby");
     EXPECT_EQ(Services::Get<DeploymentSettings>().Text("console"), "off") << "a link to a readable file is read";

@@ -25,6 +25,8 @@ struct Notice
 {
     std::string title;
     std::string message;
+    /// No longer true, but in front of the player: it goes once the popup closes, however that happens.
+    bool isWithdrawn = false;
 };
 
 /// Every notice told and not yet read, in order. While the popup is open, it shows the first.
@@ -68,7 +70,7 @@ void NoticePopupView::Tell(std::string title, std::string message)
     if (same == owed.end())
         owed.push_back({std::move(title), std::move(message)});
     else
-        same->message = std::move(message);
+        *same = {std::move(title), std::move(message)};
 
     if (!IsOpen())
         Open();
@@ -79,10 +81,12 @@ void NoticePopupView::Tell(std::string title, std::string message)
 void NoticePopupView::Withdraw(std::string_view title)
 {
     std::deque<Notice>& owed = Owed();
-    // The one in front of the player stays until they close it.
-    const auto from = std::next(owed.begin(), IsOpen() && !owed.empty() ? 1 : 0);
-    owed.erase(std::remove_if(from, owed.end(), [&](const Notice& notice) { return notice.title == title; }),
-               owed.end());
+    const auto isThat = [&](const Notice& notice) { return notice.title == title; };
+    // The one in front of the player stays until they close it, but does not come back.
+    const bool isShown = IsOpen() && !owed.empty();
+    if (isShown && isThat(owed.front()))
+        owed.front().isWithdrawn = true;
+    owed.erase(std::remove_if(std::next(owed.begin(), isShown ? 1 : 0), owed.end(), isThat), owed.end());
 }
 
 bool NoticePopupView::TellOwed()
@@ -115,9 +119,12 @@ void NoticePopupView::Init(const ViewParams& initParams)
     ShowFirst();
 }
 
-/// However it closes, the machine that waits for it goes on; a notice that the player has not read comes back.
+/// However it closes, the machine that waits for it goes on; a notice that the player has not read comes back, unless
+/// it has been withdrawn.
 void NoticePopupView::FadeOut()
 {
+    if (std::deque<Notice>& owed = Owed(); !owed.empty() && owed.front().isWithdrawn)
+        owed.pop_front();
     if (const std::optional<MachineHandBack> handBack = std::exchange(m_handBack, std::nullopt))
         handBack->RunAfterAd(nullptr);
     PopupView::FadeOut();

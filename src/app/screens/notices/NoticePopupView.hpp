@@ -20,7 +20,8 @@ public:
     /// Shows the notice now, or after those that are open or owed. A notice of the same title that is owed already
     /// takes the new message instead of coming twice.
     static void Tell(std::string title, std::string message);
-    /// The notice of that title is no longer true: unless the player has it in front of them, it is not shown.
+    /// The notice of that title is no longer true: it is not shown again. One that the player has in front of them
+    /// stays until the popup closes.
     static void Withdraw(std::string_view title);
     /// For the running machine at the end of a spin, which autoplay does not pass in a frame of its own: shows the
     /// notices that are owed, if none is open, and reports to the machine when they close. Returns whether it did.

@@ -47,5 +47,14 @@ TEST_F(NoticePopup, NoticesThatACloseAllTookAwayComeBackAtRestOnceEachUnlessWith
     Drive("back\n wait 1");
     EXPECT_EQ(Shown(), "THIRD: three");
     Drive("tap OkButton\n wait 5\n expect popups == []");
+
+    // One withdrawn while it is in front of the player stays there, but a close-all does not bring it back.
+    NoticePopupView::Tell("FOURTH", "four");
+    Drive("wait 1");
+    NoticePopupView::Withdraw("FOURTH");
+    Drive("wait 1");
+    EXPECT_EQ(Shown(), "FOURTH: four");
+    ScreenHolder::Instance().CloseAllPopups();
+    Drive("wait 5\n expect popups == []");
 }
 } // namespace glimmerpot
