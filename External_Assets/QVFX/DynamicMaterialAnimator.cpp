@@ -52,6 +52,28 @@ void DynamicMaterialAnimator::Refresh()
     m_ShinyWrapper.Distortion(_Distortion + _ShinyOverride.x);
 }
 
+void DynamicMaterialAnimator::Rest()
+{
+    if (!IsRunning() || !m_DynamicMaterial || std::exchange(m_resting, true))
+        return;
+    m_litBeforeRest = m_DynamicMaterial->_Shiny;
+    if (m_litBeforeRest)
+        m_DynamicMaterial->SetShiny(false);
+    if (m_AddBrightness != 0)
+        ShowBrightness(0);
+}
+
+void DynamicMaterialAnimator::Resume()
+{
+    if (!std::exchange(m_resting, false) || !m_DynamicMaterial)
+        return;
+    // The material keeps the light's place and colour while it is off.
+    if (m_litBeforeRest)
+        m_DynamicMaterial->SetShiny(true);
+    if (m_AddBrightness != 0)
+        ShowBrightness(m_AddBrightness);
+}
+
 void DynamicMaterialAnimator::Configure(const Attributes& attributes)
 {
     ConfigureBrightness(attributes);
@@ -135,6 +157,11 @@ bool DynamicMaterialAnimator::ShowsPlain(const ProgressTWithSequence& sequence) 
 void DynamicMaterialAnimator::RefreshBrightness(float added)
 {
     m_AddBrightness = added;
+    ShowBrightness(added);
+}
+
+void DynamicMaterialAnimator::ShowBrightness(float added) const
+{
     m_DynamicMaterial->SetBrightness(_BrightnessM ? 0 : added + m_DynamicMaterial->_Brightness, false);
     m_DynamicMaterial->SetBrightnessMultiply(_BrightnessM ? added + m_DynamicMaterial->_BrightnessM : 0, false);
 }

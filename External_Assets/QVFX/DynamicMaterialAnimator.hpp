@@ -26,6 +26,11 @@ public:
     void Refresh() override;
     void ResetBrightnessAnimation() { Refresh(); }
     void ResetShinyAnimation() { Refresh(); }
+    /// Shows the image as configured, without the light or the flash, until `Resume`; while running only. A still
+    /// picture of the scene is taken meanwhile, in which a light caught on its way would stay as a smear.
+    void Rest();
+    /// Shows the light and the flash again as they stood.
+    void Resume();
 
     bool IsBrightnessCompleted() const { return m_CompletedBrightness; }
     bool IsShinyCompleted() const { return m_CompletedShiny; }
@@ -67,6 +72,7 @@ private:
     void UpdateShiny();
     bool ShowsPlain(const ProgressTWithSequence& sequence) const;
     void RefreshBrightness(float added);
+    void ShowBrightness(float added) const;
     void MoveLight(bool on, float added);
 
     ProgressTWithSequence m_BrightnessSequence;
@@ -76,6 +82,8 @@ private:
     bool m_CompletedBrightness = false;
     bool m_CompletedShiny = false;
     bool m_allAnimationCompletedDispatch = false;
+    bool m_resting = false;
+    bool m_litBeforeRest = false;
 };
 
 } // namespace glimmerpot

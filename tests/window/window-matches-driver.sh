@@ -259,8 +259,7 @@ play() {
     while read -r step name beneath; do
         case $step in
         tap) click "$name" ;;
-        # A popup takes its blurred picture of what lies beneath when it opens, so what was resized must have settled.
-        back) sleep 5 && xdotool key --window "$window" Escape ;;
+        back) sleep 2 && xdotool key --window "$window" Escape ;;
         shot) compare_moment "$name" "$beneath" ;;
         full) full_screen "$name" ;;
         wait) sleep "$name" ;;

@@ -2,7 +2,10 @@
 
 #include "platform/render/Sprite.hpp"
 
-/// Pictures of the scene as it stands at the moment of the call, for the backdrops of popups and windows.
+/// Pictures of the scene as it stands at the moment of the call, for the backdrops of popups and windows. A picture
+/// stays up while the scene goes on, so it shows the images without the lights that sweep over them and the flashes
+/// that pulse in them: one caught on its way would stay in it as a smear, and what a backdrop shows would depend on the
+/// frame in which it was taken.
 namespace glimmerpot
 {
 class Node;

@@ -43,4 +43,29 @@ TEST_F(DrawingTest, ABackdropIsASmallBlurredPictureOfTheScene)
     EXPECT_TRUE(Shows({0, -100}, Color::Black()));
 }
 
+TEST_F(DrawingTest, ABackdropShowsTheSceneWithItsPassingLightsAtRestAndLeavesThemRunning)
+{
+    constexpr Color PLAIN{0.8f, 0.4f, 0, 1};
+    const std::string animations[] = {
+        R"(autoAnimationShiny="true" shinyType="1" intensity="9" colorShiny="#0f0")",
+        R"(autoAnimationBrightness="true" brightnessOverride="0 0.5")",
+        R"(autoAnimationShiny="true" autoAnimationBrightness="true" animateColor="true" colorShiny2="#00f")",
+    };
+    for (const std::string& animation : animations)
+    {
+        Node& scene = Build(R"(<Image size="960 540"><Add.DynamicMaterialAnimator )" + animation + "/></Image>");
+        scene.RequireComponent<Image>().SetSprite(Blocks(1, {PLAIN}));
+        Step(20);
+        const Pixels live = Picture();
+        ASSERT_FALSE(Shows({0, 0}, PLAIN)) << animation;
+
+        Node& backdrop = Build(R"(<Image size="960 540"/>)");
+        backdrop.RequireComponent<Image>().SetSprite(ScreenshotHelper::TakeScreenshotFullScreen());
+        EXPECT_TRUE(Shows({0, 0}, PLAIN)) << animation;
+        backdrop.SetActive(false);
+        EXPECT_EQ(Picture().bytes, live.bytes) << animation;
+        scene.SetActive(false);
+    }
+}
+
 } // namespace glimmerpot
