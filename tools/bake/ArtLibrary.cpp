@@ -38,6 +38,7 @@ Sprite ReadSprite(pugi::xml_node node, const Variables& variables)
     sprite.centred = read("origin", "") == "center";
     sprite.opaque = read("opaque", "") == "true";
     sprite.mixed = read("mixed", "") == "true";
+    sprite.beyond = Expression::ToNumber(read("beyond", "0"));
     sprite.variables = variables;
     sprite.variables["W"] = fmt::format("{}", sprite.width);
     sprite.variables["H"] = fmt::format("{}", sprite.height);

@@ -8,6 +8,20 @@
 
 namespace glimmerpot::bake
 {
+namespace
+{
+/// Takes the strips of `margin` pixels along the left and right edges from the same picture drawn `margin` wider at
+/// each side, where a glow or blur near an edge takes in what lies beyond it. The rest is left as it was drawn, to
+/// the bit, since a wider canvas moves the rounding of a gradient here and there.
+void TakeEdges(Bitmap& bitmap, const Bitmap& wider, int margin)
+{
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (x < margin || x >= bitmap.Width() - margin)
+                bitmap.At(x, y) = wider.At(x + margin, y);
+}
+} // namespace
+
 Bakery::Bakery(const BakeryFolders& folders)
     : m_library(folders.art), m_icons(folders.icons), m_typesetter(folders.fonts),
       m_spriteCache(folders.cache / "sprites"), m_atlasCache(folders.cache / "atlases")
@@ -51,10 +65,14 @@ Path Bakery::RenderSprite(const Sprite& sprite)
     const std::string svg = SvgComposer(m_library, m_icons, m_typesetter).Compose(sprite);
     // Fluent icons are built from small filters, which come out ragged unless they get more pixels.
     const int supersampling = !sprite.opaque && svg.find(R"(class="fluent")") != svg.npos ? 2 : 1;
+    const int margin = sprite.ToPixels(sprite.beyond);
+    const std::string wider = margin > 0 ? SvgComposer(m_library, m_icons, m_typesetter).Compose(sprite, margin) : "";
     return m_library.At(sprite.node, [&] {
-        return m_spriteCache.Fetch(fmt::format("{} {}", supersampling, svg), [&](const Path& draft) {
-            Bitmap bitmap =
-                Rasterise(svg, sprite.ToPixels(sprite.width), sprite.ToPixels(sprite.height), supersampling);
+        return m_spriteCache.Fetch(fmt::format("{} {}{}", supersampling, svg, wider), [&](const Path& draft) {
+            const int width = sprite.ToPixels(sprite.width), height = sprite.ToPixels(sprite.height);
+            Bitmap bitmap = Rasterise(svg, width, height, supersampling);
+            if (margin > 0)
+                TakeEdges(bitmap, Rasterise(wider, width + 2 * margin, height, supersampling), margin);
             bitmap.Bleed();
             bitmap.Save(draft);
         });

@@ -26,6 +26,8 @@ struct Sprite
     bool centred = false;
     bool opaque = false;
     bool mixed = false; ///< Drawn in turn with other mixed sprites of its atlas, so it is placed with them.
+    /// How far the picture goes on past its left and right edges, so that a glow or blur along them takes it in.
+    double beyond = 0;
 
     std::string FullName() const { return atlas + '/' + name; }
     int ToPixels(double length) const { return static_cast<int>(std::lround(length * scale)); }

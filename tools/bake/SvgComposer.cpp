@@ -51,7 +51,7 @@ SvgComposer::SvgComposer(const ArtLibrary& library, IconSets& icons, const Types
 {
 }
 
-std::string SvgComposer::Compose(const Sprite& sprite)
+std::string SvgComposer::Compose(const Sprite& sprite, int margin)
 {
     const std::string body = Children(sprite.node, {&sprite, sprite.variables, ""});
     std::string definitions;
@@ -61,8 +61,11 @@ std::string SvgComposer::Compose(const Sprite& sprite)
         definitions += element.insert(element.find_first_of(" >"), fmt::format(R"( id="d{}")", index));
     }
     const double origin = sprite.centred ? -0.5 : 0;
-    return fmt::format(DOCUMENT, sprite.ToPixels(sprite.width), sprite.ToPixels(sprite.height), origin * sprite.width,
-                       origin * sprite.height, sprite.width, sprite.height, definitions, body);
+    const int width = sprite.ToPixels(sprite.width);
+    // In units of the sprite's own pixels, so that the wider canvas keeps their grid.
+    const double beyond = margin * sprite.width / width;
+    return fmt::format(DOCUMENT, width + 2 * margin, sprite.ToPixels(sprite.height), origin * sprite.width - beyond,
+                       origin * sprite.height, sprite.width + 2 * beyond, sprite.height, definitions, body);
 }
 
 std::string SvgComposer::Children(pugi::xml_node parent, const Scope& scope)
@@ -87,16 +90,30 @@ std::string SvgComposer::Draw(pugi::xml_node node, const Scope& scope)
 
 std::string SvgComposer::DrawElement(pugi::xml_node node, const Scope& scope)
 {
-    using Shorthand = std::string (SvgComposer::*)(Element&, const Scope&);
-    static const std::map<std::string_view, Shorthand> SHORTHANDS = {
-        {"each", &SvgComposer::DrawLoop},   {"repeat", &SvgComposer::DrawLoop}, {"picture", &SvgComposer::DrawPicture},
-        {"label", &SvgComposer::DrawLabel}, {"emoji", &SvgComposer::DrawEmoji},
-    };
     Element element{node, {}};
     for (const pugi::xml_attribute attribute : node.attributes())
         element.attributes[attribute.name()] = Substitute(attribute.value(), scope.variables);
     element.attributes.erase("id");
 
+    const std::string scatter = element.Take("scatter");
+    if (scatter.empty())
+        return DrawTag(element, scope);
+    if (scatter != "again")
+        throw ArtError("scatter=\"{}\" should be \"again\"", scatter);
+    m_again.emplace_back();
+    std::string svg = DrawTag(element, scope);
+    m_again.pop_back();
+    return svg;
+}
+
+std::string SvgComposer::DrawTag(Element& element, const Scope& scope)
+{
+    using Shorthand = std::string (SvgComposer::*)(Element&, const Scope&);
+    static const std::map<std::string_view, Shorthand> SHORTHANDS = {
+        {"each", &SvgComposer::DrawLoop},   {"repeat", &SvgComposer::DrawLoop}, {"picture", &SvgComposer::DrawPicture},
+        {"label", &SvgComposer::DrawLabel}, {"emoji", &SvgComposer::DrawEmoji},
+    };
+    const pugi::xml_node node = element.node;
     const std::string_view tag = node.name();
     if (tag == "content")
         return scope.content;
@@ -131,6 +148,7 @@ std::string SvgComposer::DrawLoop(Element& loop, const Scope& scope)
 
 std::string SvgComposer::DrawShape(Element& call, pugi::xml_node shape, const Scope& scope)
 {
+    Scatter(shape);
     Scope inner{scope.sprite, scope.variables, Children(call.node, scope)};
     inner.variables["text"] = Substitute(call.node.child_value(), scope.variables);
     for (const pugi::xml_attribute parameter : shape.attributes())
@@ -206,6 +224,7 @@ std::string SvgComposer::Import(const std::string& id, pugi::xml_node referrer, 
     const pugi::xml_node definition = m_library.FindDefinition(id, false, referrer, *scope.sprite);
     if (!definition)
         throw ArtError("nothing has the id '{}'", id);
+    Scatter(definition);
     return Define(Draw(definition, scope));
 }
 
@@ -221,5 +240,21 @@ std::string SvgComposer::Define(const std::string& element)
 std::string SvgComposer::Substitute(std::string_view text, const Variables& variables)
 {
     return Expression::Substitute(text, variables, m_random);
+}
+
+/// A definition drawn again inside `scatter="again"` takes the random values that it took when it was drawn before: the
+/// first time there those of its first drawing, and so on, so that a backdrop drawn once more (a scenery's sides)
+/// scatters its stars and leaves as it did the first time.
+void SvgComposer::Scatter(pugi::xml_node definition)
+{
+    auto& before = m_scatters[definition.internal_object()];
+    if (m_again.empty())
+    {
+        if (!m_lastScatter || *m_lastScatter != m_random)
+            m_lastScatter = std::make_shared<const std::mt19937>(m_random);
+        return before.push_back(m_lastScatter);
+    }
+    if (const std::size_t time = m_again.back()[definition.internal_object()]++; time < before.size())
+        m_random = *before[time];
 }
 } // namespace glimmerpot::bake

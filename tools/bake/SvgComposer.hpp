@@ -2,6 +2,9 @@
 
 #include "tools/bake/ArtLibrary.hpp"
 
+#include <map>
+#include <memory>
+
 namespace glimmerpot::bake
 {
 class IconSets;
@@ -14,7 +17,8 @@ class SvgComposer
 public:
     SvgComposer(const ArtLibrary& library, IconSets& icons, const Typesetter& typesetter);
 
-    std::string Compose(const Sprite& sprite);
+    /// The sprite's document; `margin` widens its canvas by so many pixels at the left and at the right.
+    std::string Compose(const Sprite& sprite, int margin = 0);
 
 private:
     /// What an element sees of the place it is drawn in.
@@ -38,6 +42,7 @@ private:
     std::string Children(pugi::xml_node parent, const Scope& scope);
     std::string Draw(pugi::xml_node node, const Scope& scope);
     std::string DrawElement(pugi::xml_node node, const Scope& scope);
+    std::string DrawTag(Element& element, const Scope& scope);
     std::string DrawLoop(Element& loop, const Scope& scope);
     std::string DrawShape(Element& call, pugi::xml_node shape, const Scope& scope);
     std::string DrawPicture(Element& picture, const Scope& scope);
@@ -50,12 +55,18 @@ private:
     std::string Import(const std::string& id, pugi::xml_node referrer, const Scope& scope);
     std::string Define(const std::string& element);
     std::string Substitute(std::string_view text, const Variables& variables);
+    void Scatter(pugi::xml_node definition);
 
     const ArtLibrary& m_library;
     IconSets& m_icons;
     const Typesetter& m_typesetter;
     std::vector<std::string> m_definitions;
     std::mt19937 m_random;
+    /// The random sequence each time that a definition was drawn outside a scatter drawn again.
+    std::map<const void*, std::vector<std::shared_ptr<const std::mt19937>>> m_scatters;
+    std::shared_ptr<const std::mt19937> m_lastScatter; ///< Shared while no value is drawn in between.
+    /// For each scatter drawn again, inner ones last: how often each definition has been drawn in it so far.
+    std::vector<std::map<const void*, std::size_t>> m_again;
     int m_depth = 0;
 };
 } // namespace glimmerpot::bake

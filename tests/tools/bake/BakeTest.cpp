@@ -1,5 +1,6 @@
 #include "platform/host/render/PictureCodec.hpp"
 #include "tools/bake/Atlas.hpp"
+#include "tools/bake/Bakery.hpp"
 #include "tools/bake/Expression.hpp"
 #include "tools/bake/IconSets.hpp"
 #include "tools/bake/SvgComposer.hpp"
@@ -7,6 +8,8 @@
 #include "tools/drive/TemporaryDirectory.hpp"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace glimmerpot::bake
 {
@@ -26,6 +29,19 @@ protected:
         IconSets icons(folder);
         const Typesetter typesetter(folder);
         return SvgComposer(library, icons, typesetter).Compose(library.Sprites().back());
+    }
+
+    /// The pictures of the sprites in `sheet`, in their order.
+    std::vector<Bitmap> Bake(const std::string& sheet)
+    {
+        const Path folder = m_folder.Path();
+        create_directories(folder / "atlas");
+        WriteFile(folder / "atlas/sheet.svg", "<svg>\n" + sheet + "</svg>");
+        Bakery bakery({folder, folder, folder, folder / "cache"});
+        std::vector<Bitmap> pictures;
+        for (const BakedSprite& baked : bakery.Render({"atlas/"}))
+            pictures.push_back(Bitmap::Load(baked.png));
+        return pictures;
     }
 
     std::string FaultOf(const std::string& sheet)
@@ -82,9 +98,10 @@ TEST_F(SheetTest, ShapesTakeParametersAndTheNearestDefinition)
 TEST_F(SheetTest, AMistakeNamesItsFileAndLine)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"<blob/>", "no element or shape <blob>"},       {R"(<rect fill="@none"/>)", "nothing has the id 'none'"},
-        {R"(<rect x="{q+1}"/>)", "'q' is not a number"}, {R"(<picture of="a"/>)", "draws itself"},
-        {R"(<each p="1 2" q="1"/>)", "has 1 values"},    {R"(<label font="Odd">A</label>)", "no font 'Odd'"},
+        {"<blob/>", "no element or shape <blob>"},           {R"(<rect fill="@none"/>)", "nothing has the id 'none'"},
+        {R"(<rect x="{q+1}"/>)", "'q' is not a number"},     {R"(<picture of="a"/>)", "draws itself"},
+        {R"(<each p="1 2" q="1"/>)", "has 1 values"},        {R"(<label font="Odd">A</label>)", "no font 'Odd'"},
+        {R"(<g scatter="twice"/>)", R"(should be "again")"},
     };
     for (const auto& [element, complaint] : cases)
     {
@@ -92,6 +109,46 @@ TEST_F(SheetTest, AMistakeNamesItsFileAndLine)
         EXPECT_NE(fault.find("sheet.svg:3: "), fault.npos) << fault;
         EXPECT_NE(fault.find(complaint), fault.npos) << fault;
     }
+}
+
+TEST_F(SheetTest, AScatterDrawnAgainTakesTheRandomValuesOfItsFirstDrawings)
+{
+    const std::string svg = Compose(R"(<shape id="dots"><repeat count="3"><circle r="{random(0,100)}"/></repeat></shape>
+                                       <sprite name="a" size="9">
+                                         <dots/><dots/>
+                                         <g scatter="again"><dots/><dots/><dots/></g>
+                                         <dots/>
+                                       </sprite>)");
+    // Each drawing's three radii.
+    std::vector<std::string> drawings(6);
+    const std::regex circle(R"re(<circle r="([^"]+)")re");
+    std::size_t count = 0;
+    for (auto found = std::sregex_iterator(svg.begin(), svg.end(), circle); found != std::sregex_iterator(); ++found)
+        drawings[std::min(count++ / 3, drawings.size() - 1)] += found->str(1) + ' ';
+    ASSERT_EQ(count, 18U);
+    EXPECT_NE(drawings[0], drawings[1]);
+    EXPECT_EQ(drawings[2], drawings[0]);
+    EXPECT_EQ(drawings[3], drawings[1]);
+    // Drawn more often than before, or outside, it goes on with the sequence.
+    EXPECT_NE(drawings[4], drawings[0]);
+    EXPECT_NE(drawings[4], drawings[1]);
+    EXPECT_NE(drawings[5], drawings[0]);
+}
+
+TEST_F(SheetTest, APictureThatGoesOnTakesInTheGlowFromBeyondItsSidesAndStaysAsItWasInside)
+{
+    // A bar glows just past the left edge; the second sprite takes in 8 units, 16 pixels.
+    const auto pictures = Bake(R"(<each beyond="0 8">
+                                    <sprite name="lit{beyond}" size="40 10" opaque="true" beyond="{beyond}">
+                                      <rect width="40" height="10"/><rect x="-6" width="4" height="10" fill="#fff" blur="2"/>
+                                    </sprite>
+                                  </each>)");
+    ASSERT_EQ(pictures.size(), 2U);
+    const auto& [alone, goingOn] = std::tie(pictures[0], pictures[1]);
+    EXPECT_EQ(alone.At(0, 5).red, 0);
+    EXPECT_GT(goingOn.At(0, 5).red, 20);
+    for (int x = 16; x < alone.Width(); ++x)
+        EXPECT_EQ(goingOn.At(x, 5).red, alone.At(x, 5).red) << x;
 }
 
 TEST(AtlasPacking, KeepsSpritesApartAndGivesAnOpaqueOneItsOwnPage)
